@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/save/SaveFolder.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace Engine {
+
+/// Commits to a SaveFolder on a thread of its own. Changes that queue up behind a slow or failed write are merged, so
+/// the disk always holds the state at the end of some whole submission.
+class SaveWriter {
+public:
+    explicit SaveWriter(SaveFolder& folder) : _folder(folder) {}
+    /// Waits for what was submitted.
+    ~SaveWriter();
+
+    /// Also tries again whatever failed before.
+    void Submit(SaveChanges changes);
+    /// Returns when the thread is idle; the folder is then the caller's until the next Submit.
+    void Wait();
+    /// Whether the last attempt failed. Cheap enough for every frame.
+    bool HasFailed() const { return _hasFailed; }
+    std::string FailureReason();
+
+private:
+    void Work();
+
+    SaveFolder& _folder;
+    std::mutex _mutex;
+    std::condition_variable _changed;
+    SaveChanges _queued;
+    std::string _failureReason;
+    bool _isRequested = false;
+    bool _isWriting = false;
+    bool _isStopping = false;
+    std::atomic<bool> _hasFailed = false;
+    std::thread _thread; ///< Started by the first submission.
+};
+
+} // namespace Engine
