@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Bounds.h"
+
+namespace Engine {
+
+class Mesh;
+class SceneObject;
+class StillSprite;
+struct ModelLayout;
+struct ModelSource;
+
+/// A thing composed of simple shapes in a file under assets/models; see docs/models.md. Its meshes are built when first
+/// drawn, and shared by all its instances.
+class Model final : public Asset {
+public:
+    explicit Model(std::shared_ptr<const ModelSource> source);
+
+    /// A new child of `parent`, named as the model, with the model in it.
+    SceneObject& Instantiate(SceneObject& parent) const;
+    /// Puts the model's renderer on `object` itself, and its nodes and bones below it.
+    void AddTo(SceneObject& object) const;
+
+    /// All that is not hidden as one rigid mesh at rest, for a collider or a particle.
+    const std::shared_ptr<Mesh>& MergedMesh() const;
+    Bounds GetBounds() const;
+    /// The model from the view its file chooses, with a dark outline.
+    StillSprite& Icon() const { return *_icon; }
+
+    const ModelSource& Source() const { return *_source; }
+    const ModelLayout& Layout() const;
+
+private:
+    std::shared_ptr<Mesh> MeshOfNode(std::size_t node) const;
+
+    std::shared_ptr<const ModelSource> _source;
+    std::shared_ptr<StillSprite> _icon;
+    mutable std::shared_ptr<const ModelLayout> _layout;
+    mutable std::vector<std::shared_ptr<Mesh>> _meshes; ///< By node.
+    mutable std::shared_ptr<Mesh> _merged;
+};
+
+} // namespace Engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/EnumNames.h"
+
+namespace Engine {
+
+/// How a colour meets what is drawn already. Shaders put out premultiplied alpha.
+enum class BlendMode { Opaque, Transparent, Additive };
+ENGINE_ENUM_NAMES(BlendMode, Opaque, Transparent, Additive)
+
+enum class DepthMode { Off, Test, TestAndWrite };
+
+/// The drawing state of the current GL context. Everything in this folder needs one, so it is only used while drawing.
+namespace Gpu {
+
+void SetState(BlendMode blend, DepthMode depth, bool cullsBackFaces = false);
+/// Limits drawing to a rectangle, in pixels from the lower left corner.
+void SetScissor(int x, int y, int width, int height);
+void ClearScissor();
+void Clear(Color color);
+void ClearDepth();
+/// Draws one triangle over the whole target, for a vertex shader that works from gl_VertexID.
+void DrawFullScreen();
+
+} // namespace Gpu
+
+} // namespace Engine
