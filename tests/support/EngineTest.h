@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/save/Files.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
 
@@ -37,6 +38,13 @@ protected:
     /// Quits and starts again. Only what was saved is left: every asset and object is gone.
     void Relaunch();
 
+    /// The save store's folder: the test's own, and empty at first.
+    const std::string& DataFolder() const { return _dataFolder.Path(); }
+    /// A key's file once everything saved so far is written; nothing when there is none.
+    std::optional<std::string> ReadSaveFile(const std::string& key);
+    /// Replaces a key's file, as if it had been there at launch.
+    void WriteSaveFile(const std::string& key, std::string_view text);
+
     /// Removes the first logged line of that level that holds `text`, and tells whether there was one.
     bool TakeLog(Engine::LogLevel level, std::string_view text);
     bool TakeError(std::string_view text) { return TakeLog(Engine::LogLevel::Error, text); }
@@ -70,6 +78,7 @@ private:
 
     void Launch();
 
+    Engine::TemporaryFolder _dataFolder;
     std::vector<Line> _log;
     Engine::LogSink _sink;
     std::optional<Engine::Application> _application;
