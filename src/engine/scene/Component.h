@@ -64,6 +64,9 @@ public:
     /// Hooks run by rising order, then by creation. Engine components that others lean on are below 0.
     virtual int Order() const { return 0; }
 
+    /// This object or one above it got another parent, or this one another place among its siblings.
+    virtual void Reparented() {}
+
     // Contacts, sent by the physics to every component of the collider's object and of its body's object.
     virtual void TriggerEntered(Collider& /*other*/) {}
     virtual void TriggerExited(Collider& /*other*/) {}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ui/TextBlock.h"
+
+/// What a player can see and touch at this moment. All of it works without GL; places are screen pixels.
+namespace Engine::UiQueries {
+
+/// The box round the block as it is drawn, before any clipping; empty for a world block that no camera sees.
+Rect ScreenRect(const UiBlock& block);
+/// The part of ScreenRect that is on the screen and not clipped away; empty when the block is inactive or a mask has
+/// faded it out.
+Rect VisibleRect(const UiBlock& block);
+/// The topmost block that takes a touch there: one with an enabled recogniser or scroller, or that blocks touches.
+Ref<UiBlock> HitTest(Vector2 pixels);
+/// The texts that are not empty, transparent, clipped away or behind an opaque full-screen block; back to front.
+std::vector<Ref<TextBlock>> VisibleTexts();
+/// The blocks with a recogniser that a tap in the middle of their visible part reaches; back to front.
+std::vector<Ref<UiBlock>> TappableBlocks();
+
+} // namespace Engine::UiQueries

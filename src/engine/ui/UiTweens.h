@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+
+class ClipMask;
+class UiBlock;
+
+/// These start from the colour that the target has when they are made.
+namespace Tweens {
+
+Tween ColorTo(UiBlock& target, Color to, float duration);
+/// Changes only the alpha.
+Tween FadeTo(UiBlock& target, float alpha, float duration);
+Tween TintTo(ClipMask& target, Color to, float duration);
+
+} // namespace Tweens
+
+} // namespace Engine
