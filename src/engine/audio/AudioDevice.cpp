@@ -19,8 +19,13 @@ namespace {
 
 // Head-related filtering would colour every flat sound; the limiter keeps a pile-up of sounds from clipping.
 constexpr ALCint SPEAKER_ATTRIBUTES[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-constexpr ALCint LOOPBACK_ATTRIBUTES[] = {ALC_FREQUENCY,  Audio::SAMPLE_RATE, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
-                                          ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0};
+constexpr ALCint LOOPBACK_ATTRIBUTES[] = {ALC_FREQUENCY,
+                                          Audio::SAMPLE_RATE,
+                                          ALC_FORMAT_CHANNELS_SOFT,
+                                          ALC_STEREO_SOFT,
+                                          ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,
+                                          0};
 constexpr ALuint NO_BUFFER = 0;
 
 class OpenAlDevice final : public AudioDevice {

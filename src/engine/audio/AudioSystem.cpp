@@ -23,7 +23,10 @@ constexpr float LATE_START = 0.15f;
 
 Static<AudioSystem> instance;
 
-float PitchOf(const AudioSource& source) { return source.Pitch > MIN_PITCH ? std::min(source.Pitch, MAX_PITCH) : MIN_PITCH; }
+float PitchOf(const AudioSource& source)
+{
+    return source.Pitch > MIN_PITCH ? std::min(source.Pitch, MAX_PITCH) : MIN_PITCH;
+}
 
 float DistanceGain(const AudioSource& source, float distance)
 {
@@ -116,7 +119,9 @@ void AudioSystem::PrepareNewClips()
 
 void AudioSystem::AdvanceVoices()
 {
-    const auto hasEnded = [](const Voice& voice) { return !voice.Mix.IsLooping && voice.Position >= voice.Clip->Length(); };
+    const auto hasEnded = [](const Voice& voice) {
+        return !voice.Mix.IsLooping && voice.Position >= voice.Clip->Length();
+    };
     for (Voice& voice : _voices) {
         voice.Position += Time::RealDelta() * voice.Mix.Pitch;
         if (voice.Mix.IsLooping && voice.Clip->Length() > 0.0f) {

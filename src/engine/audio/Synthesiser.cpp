@@ -31,7 +31,10 @@ constexpr float ROOM_GAIN = 0.25f;
 /// Keeps decaying feedback out of the denormal range, where arithmetic is many times slower.
 constexpr float NOISE_FLOOR = 1e-12f;
 
-std::size_t ToSamples(float seconds) { return static_cast<std::size_t>(RoundToInt(static_cast<double>(seconds) * RATE)); }
+std::size_t ToSamples(float seconds)
+{
+    return static_cast<std::size_t>(RoundToInt(static_cast<double>(seconds) * RATE));
+}
 
 void MixInto(Channel& target, const Channel& source, std::size_t first, float gain)
 {
