@@ -15,6 +15,11 @@ enum class AnimationChannel { Position, Rotation, Scale };
 /// A quaternion, or a vector and a spare number.
 using ChannelValue = std::array<float, 4>;
 
+constexpr float Dot(const ChannelValue& a, const ChannelValue& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
+}
+
 /// One channel of one named transform over time: a smooth curve through its keys that never overshoots them.
 class AnimationTrack {
 public:

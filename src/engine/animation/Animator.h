@@ -34,7 +34,7 @@ public:
     /// Stays set until a transition uses it.
     void SetTrigger(AnimatorParameter parameter) { SetBool(parameter, true); }
 
-    /// The state a layer is in, or is fading into; empty when there is no such layer.
+    /// The state a layer is in, or is fading into; empty before the first frame and when there is no such layer.
     std::string_view StateName(int layer = 0) const;
     /// That state's normalised time: 1 at the end of its clip, and counting on from there.
     float StateProgress(int layer = 0) const;
