@@ -17,6 +17,8 @@ namespace Input {
 
 /// Queues an event. A frame takes at most one press or release, so even the quickest tap is seen held for a frame.
 void Push(const PointerEvent& event);
+/// Takes this frame's events from the queue; the frame loop calls it.
+void BeginFrame();
 
 /// Screen pixels from the lower left corner.
 Vector2 PointerPosition();
