@@ -23,6 +23,7 @@ struct SoundAssets {
     Engine::AudioMixerGroup* MusicGroup = nullptr;
     Engine::AudioClip* MenuTune = nullptr;
     Engine::AudioClip* BattleTune = nullptr;
+    float WorldMinDistance = 1.0f; ///< World sounds are at full volume up to here.
     Torvelin::BoolRef* IsSfxEnabled = nullptr;
     Torvelin::BoolRef* IsMusicEnabled = nullptr;
 };
