@@ -71,6 +71,7 @@ void EngineTest::Launch()
 {
     _application.emplace(ApplicationSettings{
         .Version = "1.2.3", .BundleIdentifier = "test.quorby", .WallClock = [this] { return Clock; }});
+    SaveStore::Open(DataFolder(), Durability::Unsynced);
 }
 
 } // namespace Testing
