@@ -41,7 +41,8 @@ TEST_F(SoundsTest, EveryClipIsDistinctAudibleUnclippedAndFreeOfClicksAtItsEnds)
         EXPECT_GT(std::max(-low, +high), 2000);
         EXPECT_LT(std::max(-low, +high), 30000);
         // From the last sample to the first is a loop's seam, and an effect's way out of and back into silence.
-        EXPECT_LT(std::abs(values.front() - values[values.size() - sound.Channels]), clip->Recipe()->IsLoop() ? 400 : 20);
+        EXPECT_LT(std::abs(values.front() - values[values.size() - sound.Channels]),
+                  clip->Recipe()->IsLoop() ? 400 : 20);
         EXPECT_TRUE(heard.insert(values).second);
     }
 }

@@ -59,7 +59,8 @@ TEST_F(SoundPlayersTest, ARisingPitchStopsAtItsCeilingAndFallsBack)
 
 TEST_F(SoundPlayersTest, ASequentialPlayerTakesItsClipsInTurn)
 {
-    Sfx.Library.SfxDetails.front().Clips = {&Assets::Add<AudioClip>("0"), &Assets::Add<AudioClip>("1"), &Assets::Add<AudioClip>("2")};
+    Sfx.Library.SfxDetails.front().Clips = {&Assets::Add<AudioClip>("0"), &Assets::Add<AudioClip>("1"),
+                                            &Assets::Add<AudioClip>("2")};
     Player.PlaySequential = true;
     PlayEvery(0.2f, 4);
     EXPECT_EQ(Sfx.Played, (std::vector<std::string>{"0", "1", "2", "0"}));
