@@ -132,7 +132,6 @@ void Transform::Invalidate()
         return;
     }
     _isStale = true;
-    OnMoved.Invoke();
     for (Transform* child : _children) {
         child->Invalidate();
     }

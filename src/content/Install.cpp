@@ -1,0 +1,44 @@
+#include "content/Install.h"
+
+#include "content/SceneIndex.h"
+#include "content/audio/Sounds.h"
+#include "engine/animation/AnimationAssets.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Graphics.h"
+#include "engine/services/RemoteSettings.h"
+
+using namespace Engine;
+
+namespace Content {
+
+namespace {
+
+void LoadEngineAssets(AssetLoader& loader)
+{
+    LoadRenderAssets(loader);
+    LoadAudioAssets(loader);
+    LoadAnimationAssets(loader);
+    LoadServiceAssets(loader);
+}
+
+} // namespace
+
+void Install(AssetLoader& loader)
+{
+    // A file can only name assets that are loaded before it.
+    LoadEngineAssets(loader);
+    LoadSounds(loader);
+
+    RegisterScenes();
+}
+
+GameDefinition DefineGame()
+{
+    return {.Title = "Quorby",
+            .Organization = "Torvelin",
+            .Version = QUORBY_VERSION,
+            .BundleIdentifier = "com.torvelin.quorby",
+            .Install = Install};
+}
+
+} // namespace Content

@@ -1,0 +1,29 @@
+#include "content/SceneIndex.h"
+
+#include "content/boot/BootScene.h"
+#include "engine/scene/Scenes.h"
+
+namespace Content {
+
+namespace {
+
+void BuildScene(SceneIndex scene)
+{
+    switch (scene) {
+    case SceneIndex::Boot:
+        return BuildBootScene();
+    default:
+        return;
+    }
+}
+
+} // namespace
+
+void RegisterScenes()
+{
+    for (const SceneIndex scene : Engine::EnumValues<SceneIndex>()) {
+        Engine::Scenes::Register(std::string(Engine::EnumName(scene)), [scene] { BuildScene(scene); });
+    }
+}
+
+} // namespace Content

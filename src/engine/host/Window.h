@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+
+namespace Engine {
+
+/// The desktop window and its GLES 3 context. Private to the window host.
+class Window {
+public:
+    /// Without a size it is as large as the default, or as the display allows. Throws a std::runtime_error whose text
+    /// is meant for the user.
+    Window(const std::string& title, std::optional<Vector2> size);
+
+    /// The size in pixels of what the game fills, and that area's lower left corner in the window.
+    Vector2 ScreenSize() const;
+    Vector2 ScreenOrigin() const;
+    /// From the system's window coordinates, which run downwards and on a dense display are not pixels.
+    Vector2 ToScreen(int x, int y) const;
+    void Present() const;
+
+private:
+    /// The video subsystem, for as long as this lives.
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    Vector2 PixelSize() const;
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+} // namespace Engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/host/CommandLine.h"
+#include "engine/host/HeadlessHost.h"
+
+namespace Drive {
+
+class Driver;
+
+// Each declares one command. `options` are the common ones, and are filled in by the time its action runs.
+void AddCheckAssetsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
+void AddRunCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
+
+/// Quits the game and answers the exit code of success. Throws a StepFailure if any error was logged.
+int Finish(Driver& driver);
+
+} // namespace Drive
