@@ -44,12 +44,15 @@ private:
 
     bool IsWalking() const;
     void Step(float seconds);
+    /// How far it really gets on `way`.
+    Vector3 Slide(Vector3 way);
     void Interpolate(float fraction);
 
     Ref<CapsuleCollider> _capsule;
     mutable Ref<Rigidbody> _body;
     mutable BodyPose _pose;
     std::optional<Quaternion> _wantedRotation;
+    std::vector<const ColliderProxy*> _nearbySolids; ///< Kept only for its memory.
     bool _isGrounded = false;
 };
 

@@ -28,7 +28,7 @@ private:
     std::vector<Vector3> _vertices;
     std::vector<std::uint32_t> _indices;
     bool _isConvex = false;
-    mutable std::shared_ptr<const MeshShape> _scaledShape; ///< Built on first use, and again for another scale.
+    mutable std::unique_ptr<MeshShape> _scaledShape; ///< Built on first use, and again for another scale.
 };
 
 } // namespace Engine

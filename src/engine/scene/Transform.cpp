@@ -132,6 +132,7 @@ void Transform::Invalidate()
         return;
     }
     _isStale = true;
+    OnMoved.Invoke();
     for (Transform* child : _children) {
         child->Invalidate();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Matrix.h"
-#include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 #include <vector>
 
@@ -14,6 +14,10 @@ class Transform final : public Object {
 public:
     /// What SetParent leaves unchanged.
     enum class Keep { World, Local };
+
+    /// Fires as the world matrix goes out of date, and not again until that has been read. The change is still under
+    /// way, so a handler only takes note.
+    Signal<> OnMoved;
 
     explicit Transform(SceneObject& object) : _object(object) {}
     Transform(const Transform&) = delete;
