@@ -11,6 +11,8 @@
 #include <AL/alext.h>
 
 #include <array>
+#include <fcntl.h>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace Engine {
@@ -28,6 +30,36 @@ constexpr ALCint LOOPBACK_ATTRIBUTES[] = {ALC_FREQUENCY,
                                           0};
 constexpr ALuint NO_BUFFER = 0;
 
+/// Discards standard error while it lives: on a machine without a sound card the drivers print a page of complaints.
+class MutedStandardError {
+public:
+    MutedStandardError()
+    {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_original >= 0 && nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+        }
+        close(nowhere);
+    }
+
+    MutedStandardError(const MutedStandardError&) = delete;
+
+    ~MutedStandardError()
+    {
+        dup2(_original, STDERR_FILENO);
+        close(_original);
+    }
+
+private:
+    int _original = dup(STDERR_FILENO);
+};
+
+ALCdevice* OpenSoundCard()
+{
+    const MutedStandardError muted;
+    return alcOpenDevice(nullptr);
+}
+
 class OpenAlDevice final : public AudioDevice {
 public:
     OpenAlDevice(Kind kind, ALCdevice* device, ALCcontext* context) : _kind(kind), _device(device), _context(context)
@@ -42,6 +74,8 @@ public:
 
     ~OpenAlDevice() override
     {
+        _synthesis.Stop();
+        Update();
         for (const Channel& channel : _channels) {
             alDeleteSources(1, &channel.Source);
         }
@@ -63,7 +97,7 @@ public:
     void Update() override
     {
         while (const auto result = _synthesis.TakeResult()) {
-            _buffers[result->Source] = Upload(result->Samples);
+            _buffers[result->Source] = result->Buffer;
         }
     }
 
@@ -187,7 +221,7 @@ private:
     ALCcontext* _context;
     std::array<Channel, Audio::VOICE_LIMIT> _channels;
     std::unordered_map<SynthesisQueue::Recipe, ALuint> _buffers; ///< NO_BUFFER while it is being synthesised.
-    SynthesisQueue _synthesis;
+    SynthesisQueue _synthesis{Upload};
     bool _isPaused = false;
 };
 
@@ -196,7 +230,7 @@ private:
 std::unique_ptr<AudioDevice> AudioDevice::Open(Kind kind)
 {
     const bool isLoopback = kind == Kind::Loopback;
-    ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSoundCard();
     if (device == nullptr) {
         return nullptr;
     }

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-SynthesisQueue::SynthesisQueue() : _worker([this](const std::stop_token& stop) { Work(stop); }) {}
+SynthesisQueue::SynthesisQueue(Uploader upload) : _upload(std::move(upload)), _worker([this](const std::stop_token& stop) { Work(stop); }) {}
 
 void SynthesisQueue::Add(Recipe recipe)
 {
@@ -39,9 +39,9 @@ void SynthesisQueue::Work(const std::stop_token& stop)
         Recipe recipe = std::move(_waiting.front());
         _waiting.pop_front();
         lock.unlock();
-        SoundSamples samples = Synthesise(*recipe);
+        const unsigned buffer = _upload(Synthesise(*recipe));
         lock.lock();
-        _finished.push_back({std::move(recipe), std::move(samples)});
+        _finished.push_back({std::move(recipe), buffer});
     }
 }
 

@@ -18,6 +18,8 @@ using Channel = std::vector<float>;
 constexpr float RATE = Audio::SAMPLE_RATE;
 constexpr float PEAK_LIMIT = 0.89f; ///< One decibel of room for resampling.
 constexpr float TAKE_DETUNE = 1.0f; ///< Semitones either way.
+constexpr float RUMBLE_HERTZ = 25.0f;
+constexpr float WEAK_BASS_HERTZ = 250.0f; ///< Below this, ears and small speakers make little of a sound.
 constexpr std::size_t LOUDNESS_WINDOW = Audio::SAMPLE_RATE / 10;
 constexpr std::size_t END_FADE = Audio::SAMPLE_RATE / 200;
 
@@ -103,15 +105,18 @@ std::vector<Channel> MixTracks(const SoundRecipe& recipe)
     return channels;
 }
 
-/// Takes out what lies below hearing, then brings the end to zero.
-void Clean(Channel& channel)
+/// A gentle high-pass filter.
+void CutBelow(Channel& channel, float hertz)
 {
-    constexpr float RUMBLE_HERTZ = 25.0f;
-    float drift = 0.0f;
+    float low = 0.0f;
     for (float& value : channel) {
-        drift += (value - drift) * (2.0f * PI * RUMBLE_HERTZ / RATE);
-        value -= drift;
+        low += (value - low) * (2.0f * PI * hertz / RATE) + NOISE_FLOOR;
+        value -= low;
     }
+}
+
+void FadeEnd(Channel& channel)
+{
     for (std::size_t i = 0; i < std::min(END_FADE, channel.size()); ++i) {
         channel[channel.size() - 1 - i] *= static_cast<float>(i) / END_FADE;
     }
@@ -126,20 +131,28 @@ void Wrap(Channel& channel, std::size_t length)
     channel.resize(length);
 }
 
-/// The most that `channel` may be amplified by, to stay within both `loudness` and the peak limit.
-float Headroom(const Channel& channel, float loudness)
+/// The root mean square of the loudest stretch, as an ear would weigh it.
+float LoudestLevel(Channel channel)
 {
+    CutBelow(channel, WEAK_BASS_HERTZ);
     double energy = 0.0;
     double mostEnergy = NOISE_FLOOR;
-    float peak = NOISE_FLOOR;
     for (std::size_t i = 0; i < channel.size(); ++i) {
         const float leaving = i < LOUDNESS_WINDOW ? 0.0f : channel[i - LOUDNESS_WINDOW];
         energy += channel[i] * channel[i] - leaving * leaving;
         mostEnergy = std::max(mostEnergy, energy);
-        peak = std::max(peak, std::abs(channel[i]));
     }
-    const auto level = static_cast<float>(std::sqrt(mostEnergy / LOUDNESS_WINDOW));
-    return std::min(DecibelsToGain(loudness) / level, PEAK_LIMIT / peak);
+    return static_cast<float>(std::sqrt(mostEnergy / LOUDNESS_WINDOW));
+}
+
+/// The most that `channel` may be amplified by, to stay within both `loudness` and the peak limit.
+float Headroom(const Channel& channel, float loudness)
+{
+    float peak = NOISE_FLOOR;
+    for (const float value : channel) {
+        peak = std::max(peak, std::abs(value));
+    }
+    return std::min(DecibelsToGain(loudness) / LoudestLevel(channel), PEAK_LIMIT / peak);
 }
 
 } // namespace
@@ -149,7 +162,8 @@ SoundSamples Synthesise(const SoundRecipe& recipe)
     std::vector<Channel> channels = MixTracks(recipe);
     float gain = INFINITE;
     for (Channel& channel : channels) {
-        Clean(channel);
+        CutBelow(channel, RUMBLE_HERTZ);
+        FadeEnd(channel);
         Wrap(channel, ToSamples(recipe.Length()));
         gain = std::min(gain, Headroom(channel, recipe.Loudness));
     }
