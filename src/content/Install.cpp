@@ -3,7 +3,6 @@
 #include "content/SceneIndex.h"
 #include "content/audio/Sounds.h"
 #include "engine/animation/AnimationAssets.h"
-#include "engine/audio/Audio.h"
 #include "engine/render/Graphics.h"
 #include "engine/services/RemoteSettings.h"
 
@@ -16,7 +15,6 @@ namespace {
 void LoadEngineAssets(AssetLoader& loader)
 {
     LoadRenderAssets(loader);
-    LoadAudioAssets(loader);
     LoadAnimationAssets(loader);
     LoadServiceAssets(loader);
 }

@@ -4,7 +4,10 @@
 
 namespace Engine {
 
-SynthesisQueue::SynthesisQueue(Uploader upload) : _upload(std::move(upload)), _worker([this](const std::stop_token& stop) { Work(stop); }) {}
+SynthesisQueue::SynthesisQueue(Uploader upload)
+    : _upload(std::move(upload)), _worker([this](const std::stop_token& stop) { Work(stop); })
+{
+}
 
 void SynthesisQueue::Add(Recipe recipe)
 {
