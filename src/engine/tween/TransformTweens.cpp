@@ -70,12 +70,13 @@ Quaternion Turned(const Quaternion& from, const Quaternion& to, float share)
 /// The turning points of a punch or a shake: offsets that die away, from rest back to rest.
 class Swings {
 public:
-    Swings(float duration, int vibrato, const std::function<Vector3(int index)>& direction)
+    Swings(float duration, int vibrato, const std::function<Vector3(int index)>& direction, bool fadesOut = true)
     {
         const int count = std::clamp(TruncateToInt(static_cast<float>(vibrato) * duration), 2, MAX_SWINGS);
         _offsets.emplace_back();
         for (int i = 0; i < count - 1; ++i) {
-            _offsets.push_back(direction(i) * (1.0f - static_cast<float>(i) / static_cast<float>(count)));
+            const float faded = fadesOut ? static_cast<float>(i) / static_cast<float>(count) : 0.0f;
+            _offsets.push_back(direction(i) * (1.0f - faded));
         }
         _offsets.emplace_back();
     }
@@ -100,9 +101,9 @@ Swings Punch(Vector3 punch, float duration, int vibrato, float elasticity)
     return {duration, vibrato, [=](int index) { return index % 2 == 0 ? punch : punch * -Clamp01(elasticity); }};
 }
 
-Swings Shake(Vector3 strength, float duration, int vibrato)
+Swings Shake(Vector3 strength, float duration, int vibrato, bool fadesOut = true)
 {
-    return {duration, vibrato, [=](int) { return Engine::Scale(shakeChance->OnUnitSphere(), strength); }};
+    return {duration, vibrato, [=](int) { return Engine::Scale(shakeChance->OnUnitSphere(), strength); }, fadesOut};
 }
 
 Tween Swing(Transform& target, Channel channel, const Swings& swings, float duration)
@@ -199,9 +200,9 @@ Tween ShakePosition(Transform& target, Vector3 strength, float duration, int vib
     return Swing(target, LOCAL_POSITION, Shake(strength, duration, vibrato), duration);
 }
 
-Tween ShakeRotation(Transform& target, Vector3 strength, float duration, int vibrato)
+Tween ShakeRotation(Transform& target, Vector3 strength, float duration, int vibrato, bool fadesOut)
 {
-    return SwingRotation(target, Shake(strength, duration, vibrato), duration);
+    return SwingRotation(target, Shake(strength, duration, vibrato, fadesOut), duration);
 }
 
 } // namespace Engine::Tweens

@@ -16,8 +16,9 @@ class TweenState;
 enum class LoopType { Restart, Yoyo };
 
 /// A handle on a tween or sequence; harmless when empty, finished or killed.
-/// A tween runs on game time with an out-quad ease unless told otherwise, first moves at the next tween stage, and reads
-/// its start value once its delay is over. It ends with its target and with its owner, but not when they are disabled.
+/// A tween runs on game time with an out-quad ease unless told otherwise, first moves at the next tween stage, and
+/// reads its start value once its delay is over. It ends with its target and with its owner, but not when they are
+/// disabled.
 class Tween {
 public:
     static constexpr int FOREVER = -1;
@@ -99,7 +100,8 @@ Tween PunchPosition(Transform& target, Vector3 punch, float duration, int vibrat
 Tween PunchRotation(Transform& target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 Tween ShakeScale(Transform& target, Vector3 strength, float duration, int vibrato = 10);
 Tween ShakePosition(Transform& target, Vector3 strength, float duration, int vibrato = 10);
-Tween ShakeRotation(Transform& target, Vector3 strength, float duration, int vibrato = 10);
+/// Without `fadesOut` it keeps its strength to the end.
+Tween ShakeRotation(Transform& target, Vector3 strength, float duration, int vibrato = 10, bool fadesOut = true);
 
 Sequence NewSequence(const Object& target);
 /// On real time, and never inside this call, even with no delay.

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// A 128-bit identity; all zeros by default.
+class Guid {
+public:
+    /// Drawn from the application's generator, so one seed gives the same ones again.
+    static Guid NewRandom();
+    /// Reads the form that ToString writes, in either case.
+    static std::optional<Guid> Parse(std::string_view text);
+
+    /// Lower-case hexadecimal digits in hyphenated groups of 8, 4, 4, 4 and 12.
+    std::string ToString() const;
+    bool operator==(const Guid&) const = default;
+
+private:
+    std::array<std::uint32_t, 4> _words{};
+};
+
+} // namespace Engine

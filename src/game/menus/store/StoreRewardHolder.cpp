@@ -1,0 +1,34 @@
+#include "game/menus/store/StoreRewardHolder.h"
+
+#include "engine/core/Log.h"
+
+using namespace Engine;
+
+namespace Game {
+
+void StoreRewardHolder::AddReward(std::shared_ptr<LootRewardCore> reward)
+{
+    Require(reward.get(), "reward");
+    _rewards->push_back(std::move(reward));
+}
+
+void StoreRewardHolder::AddUnlockableReward(LootRewards type)
+{
+    const auto reward = std::make_shared<ChapterUnlockableReward>(1, type);
+    reward->SetData();
+    AddReward(reward);
+}
+
+void StoreRewardHolder::AfterClaimedRewards()
+{
+    // Taken off the list first and paid one by one, so a reward that fails neither loses nor repeats the others.
+    for (const auto& reward : std::exchange(*_rewards, {})) {
+        Guarded(nullptr, [&] {
+            reward->Pay(1.0f);
+            reward->PlayUiAnimationNearCentre();
+        });
+    }
+    OnRewardsClaimed->Invoke();
+}
+
+} // namespace Game

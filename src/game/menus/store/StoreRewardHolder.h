@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/core/Static.h"
+#include "game/progression/rewards/LootRewardKinds.h"
+
+namespace Game {
+
+/// The rewards that menu features have handed out and the player has not claimed yet.
+class StoreRewardHolder {
+public:
+    using RewardsClaimed = Engine::Signal<>;
+
+    StoreRewardHolder() = delete;
+
+    /// After every claim, also of nothing.
+    static inline Engine::Static<RewardsClaimed> OnRewardsClaimed;
+
+    /// In the order they were queued.
+    static const RewardList& Rewards() { return *_rewards; }
+    static void AddReward(std::shared_ptr<LootRewardCore> reward);
+    /// Queues the news that a chapter opened the unlockable of that reward type.
+    static void AddUnlockableReward(LootRewards type);
+    /// Pays everything and flies its icons in.
+    static void AfterClaimedRewards();
+
+    // Both drop the pending rewards unpaid.
+    static void ClearRewards() { _rewards->clear(); }
+    static void ResetRewards() { ClearRewards(); }
+    static void RemoveListeners() { OnRewardsClaimed->Clear(); }
+
+    static auto GetCoinRewards() { return RewardsOfKind<CoinReward>(*_rewards); }
+    static auto GetCoinTimeRewards() { return RewardsOfKind<CoinTimeReward>(*_rewards); }
+    static auto GetGemRewards() { return RewardsOfKind<GemReward>(*_rewards); }
+    static auto GetEquipmentRewards() { return RewardsOfKind<EquipmentReward>(*_rewards); }
+    static auto GetTokenRewards() { return RewardsOfKind<TokenReward>(*_rewards); }
+    static auto GetXpRewards() { return RewardsOfKind<XpReward>(*_rewards); }
+    static auto GetKeyRewards() { return RewardsOfKind<KeyReward>(*_rewards); }
+    static auto GetUnlockableRewards() { return RewardsOfKind<ChapterUnlockableReward>(*_rewards); }
+
+private:
+    static inline Engine::Static<RewardList> _rewards;
+};
+
+} // namespace Game

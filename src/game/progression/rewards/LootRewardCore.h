@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "game/progression/rewards/LootRewardSo.h"
+
+#include <memory>
+#include <vector>
+
+namespace Game {
+
+/// Something the player is given. Always make one with std::make_shared: paying puts it on the paid-reward list.
+class LootRewardCore : public std::enable_shared_from_this<LootRewardCore> {
+public:
+    virtual ~LootRewardCore() = default;
+
+    int Amount;
+
+    /// Null when the kind's asset is missing; the reward still pays.
+    LootRewardSo* Data() const { return _data; }
+    virtual void Pay(float multiplier) = 0;
+    virtual LootRewards GetRewardType() const { return _kind; }
+
+    /// Flies icons from that viewport point to the reward's counter. They only show it; Pay credits it.
+    void PlayUiAnimation(Engine::Vector2 viewportPosition) const;
+    /// The same from a random point near the middle of the screen.
+    void PlayUiAnimationNearCentre() const;
+
+protected:
+    LootRewardCore(int amount, LootRewards kind);
+
+    /// Answers whether the asset exists.
+    bool LoadData(LootRewards kind);
+    int ScaledAmount(float multiplier) const;
+    void RecordAsPaid();
+
+private:
+    LootRewards _kind;
+    LootRewardSo* _data = nullptr;
+};
+
+using RewardList = std::vector<std::shared_ptr<LootRewardCore>>;
+
+/// The rewards of one class, in order.
+template <class Kind>
+std::vector<std::shared_ptr<Kind>> RewardsOfKind(const RewardList& rewards)
+{
+    std::vector<std::shared_ptr<Kind>> matches;
+    for (const auto& reward : rewards) {
+        if (auto match = std::dynamic_pointer_cast<Kind>(reward)) {
+            matches.push_back(std::move(match));
+        }
+    }
+    return matches;
+}
+
+/// Stops at the int limits.
+template <class Kind>
+int TotalAmount(const std::vector<std::shared_ptr<Kind>>& rewards)
+{
+    int total = 0;
+    for (const auto& reward : rewards) {
+        total = Engine::SaturatingAdd(total, reward->Amount);
+    }
+    return total;
+}
+
+} // namespace Game
