@@ -195,8 +195,8 @@ std::optional<Particle> ParticleSystem::Evaluate(const ParticleLayer& layer, int
     const Vector3 heading = emitter.Rotation() * DrawHeading(chance, layer);
     const Vector3 launch = heading * Draw(chance, layer.Speed);
     const Vector3 pull = Vector3::Down() * layer.Gravity;
-    const Vector3 flown = emitter.Rotation() * layer.Offset + heading * layer.Radius +
-                          launch * Glide(layer.Drag, age) + pull * Fall(layer.Drag, age);
+    const Vector3 flown = emitter.Rotation() * layer.Offset + heading * layer.Radius + launch * Glide(layer.Drag, age) +
+                          pull * Fall(layer.Drag, age);
 
     Particle particle;
     particle.Position = (layer.StaysBehind ? EmitterAt(birth) : emitter.Position()) + flown * scale;
