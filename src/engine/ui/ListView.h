@@ -70,11 +70,10 @@ public:
 protected:
     void Created() override;
     void Enabled() override;
+    void Disabled() override;
     void Destroyed() override;
 
 private:
-    friend class BlockLayout;
-    friend class Scroller;
     friend class UiSystem;
 
     struct Binder {
@@ -105,6 +104,13 @@ private:
     void SetItems(std::vector<ListItem> items);
     /// Makes the views match the data and the scroll position.
     void Sync();
+    void TakeItems();
+    int FindTemplate(const Binder& binder) const;
+    /// The part of the block, in its own units, whose items need views.
+    Rect Window() const;
+    void Show(std::size_t index);
+    void Hide(std::size_t index);
+    void TidyViews();
 
     std::vector<Binder> _binders;
     std::vector<Binder> _unbinders;

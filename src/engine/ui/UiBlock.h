@@ -12,6 +12,7 @@ namespace Engine {
 class ClipMask;
 class UiBlock;
 class UiCanvas;
+struct LayoutSlot;
 
 /// What the handlers of a press, release, click or cancel are told.
 struct Gesture {
@@ -35,6 +36,8 @@ public:
     Signal<const Gesture&> OnRelease;
     Signal<const Gesture&> OnClick;
     Signal<const Gesture&> OnCancel;
+
+    ~UiBlock() override;
 
     Length Width() const { return _width; }
     Length Height() const { return _height; }
@@ -101,6 +104,7 @@ protected:
     void Created() override;
     void Enabled() override;
     void Disabled() override;
+    void Despawned() override;
 
     void InvalidateLayout();
     /// What the block's own content needs when it may be `maxWidth` wide; asked only when the size shrinks to it.
@@ -115,11 +119,13 @@ private:
     friend class UiSystem;
 
     void Link();
-    void Unlink();
+    void JoinParent();
     void InvalidateChildren();
     void CollectChildren(const Transform& parent) const;
     UiBlock* LayoutParent() const { return _isDirectChild ? _parent.Get() : nullptr; }
+    bool IsLinedUp() const;
     void AdoptTransformPosition() const;
+    void MoveTransform();
     void PlaceAt(Vector2 home, Vector2 room);
     template <class T>
     UiBlock& Change(T& field, const T& value);
@@ -140,7 +146,8 @@ private:
     Ref<UiBlock> _parent;
     mutable std::vector<UiBlock*> _children;
     const ClipMask* _mask = nullptr;
-    class ListView* _list = nullptr; ///< Places the children in the auto layout's stead.
+    std::vector<LayoutSlot>* _itemSlots = nullptr; ///< A list view's items, lined up in the children's stead.
+    bool _isListItem = false;
     bool _isLinked = false;
     bool _isDirectChild = false;
     mutable bool _areChildrenStale = true;
@@ -153,6 +160,7 @@ private:
     Vector2 _home;           ///< The local position that position zero stands for.
     mutable Vector2 _placed; ///< The local position last agreed with the transform.
     bool _isDirty = true;
+    bool _isQueued = false;
 };
 
 } // namespace Engine
