@@ -14,6 +14,18 @@ Vector3 Unscale(Vector3 value, Vector3 scale, Vector3 fallback)
             divide(value.Z, scale.Z, fallback.Z)};
 }
 
+void AnnounceReparenting(const Transform& transform, bool includesDescendants)
+{
+    for (Component* component : transform.GetObject().Components()) {
+        component->Reparented();
+    }
+    if (includesDescendants) {
+        for (const Transform* child : transform.Children()) {
+            AnnounceReparenting(*child, true);
+        }
+    }
+}
+
 } // namespace
 
 std::string Transform::Describe() const { return _object.Describe(); }
@@ -109,6 +121,7 @@ void Transform::SetParent(Transform* parent, Keep keep)
         SetRotation(rotation);
         SetLocalScale(parent ? Unscale(scale, parent->LossyScale(), _localScale) : scale);
     }
+    AnnounceReparenting(*this, true);
     World::Get().RefreshActivity(_object);
 }
 
@@ -123,6 +136,7 @@ void Transform::SetSiblingIndex(int index)
     auto& siblings = World::Get().SiblingsOf(*this);
     if (std::erase(siblings, this) > 0) {
         siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+        AnnounceReparenting(*this, false);
     }
 }
 

@@ -28,8 +28,8 @@ std::string FontPath()
 /// A glyph in black and white with a spread of margin all round, row by row from the bottom.
 class Silhouette {
 public:
-    Silhouette(const FT_Bitmap& bitmap, int width, int height) :
-        _width(width), _height(height), _isInside(static_cast<std::size_t>(width * height))
+    Silhouette(const FT_Bitmap& bitmap, int width, int height)
+        : _width(width), _height(height), _isInside(static_cast<std::size_t>(width * height))
     {
         const int rows = static_cast<int>(bitmap.rows);
         for (int y = 0; y < rows; ++y) {
