@@ -20,8 +20,9 @@ public:
 private:
     /// From a unit cube round the origin to the box.
     Matrix BoxMatrix() const;
-    void Project(const RenderView& view);
-    void AddPolygon(std::span<const Vector3> corners);
+    void Project();
+    void ProjectOnto(const Mesh& ground, int slot, const Matrix& world);
+    void AddPolygon(std::vector<Vector3> corners);
 
     Mesh _patch; ///< In the unit cube.
     Matrix _projectedBox;

@@ -44,6 +44,11 @@ public:
     std::pair<std::uint32_t, std::uint32_t> SlotRange(int slot) const;
     const Bounds& GetBounds() const;
 
+    /// Square to the triangle of three vertices, out of its front, and twice as long as its area.
+    Vector3 AreaNormal(std::uint32_t a, std::uint32_t b, std::uint32_t c) const;
+
+    /// Returns its index.
+    std::uint32_t AddVertex(Vector3 position, Vector3 normal, Color color = {}, Vector2 uv = {}, float glow = 0.0f);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { Indices.insert(Indices.end(), {a, b, c}); }
     /// Adds the triangles of `other`, or of one of its slots, moved by `matrix` and tinted. Leaves out bones and
     /// shapes.

@@ -27,6 +27,7 @@ class MeshRenderer final : public MeshHolder {
 public:
     Bounds WorldBounds() override;
     PosedMesh Pose(const RenderView& view) override;
+    bool IsMerged() const override;
 
 private:
     friend class StaticScenery;

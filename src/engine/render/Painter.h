@@ -2,6 +2,8 @@
 
 #include "engine/render/RenderView.h"
 
+#include <vector>
+
 namespace Engine {
 
 /// Something that draws with its own shaders in every frame for as long as it lives, as the UI does. It sets whatever
@@ -11,6 +13,9 @@ public:
     Painter();
     Painter(const Painter&) = delete;
     virtual ~Painter();
+
+    /// Oldest first, which is the order they paint in.
+    static std::vector<Painter*> All();
 
     /// Once for the main camera, after its solid meshes and before its transparent ones, with their depth in place.
     virtual void PaintWorld(const RenderView& /*view*/) {}

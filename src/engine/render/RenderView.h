@@ -11,6 +11,8 @@ struct RenderView {
     Vector3 Position;
     Quaternion Rotation;
     LayerMask Layers = LayerMask::All();
+
+    static RenderView From(Vector3 position, const Quaternion& rotation, const Matrix& projection);
 };
 
 /// The six planes of what a view-projection matrix shows.

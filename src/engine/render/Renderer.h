@@ -40,6 +40,8 @@ public:
     virtual Bounds WorldBounds() = 0;
     /// Called only when a view sees those bounds. The result holds until the next call.
     virtual PosedMesh Pose(const RenderView& view) = 0;
+    /// True while a StaticScenery draws it.
+    virtual bool IsMerged() const { return false; }
 
     /// The enabled renderers, in no meaningful order.
     static const std::vector<Renderer*>& AllEnabled();

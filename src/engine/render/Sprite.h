@@ -58,6 +58,7 @@ public:
 
 private:
     Ref<Camera> _camera;
+    std::shared_ptr<GpuTarget> _samples;
     std::shared_ptr<GpuTarget> _target;
 };
 

@@ -8,10 +8,20 @@ namespace Engine {
 /// when first drawn and again after one is hidden or given another material; they must not move.
 class StaticScenery final : public Component {
 public:
+    /// The triangles of one patch of ground that are drawn alike, in world space.
+    struct Chunk {
+        Mesh Geometry;
+        const Material* Surface = nullptr;
+        int Layer = 0;
+        bool CastsShadows = false;
+    };
+
     float ChunkSize = 8.0f; ///< The side of a chunk on the ground.
 
-    /// Merges whatever scenery has changed. Drawing does this first.
-    static void MergeAll();
+    static const std::vector<StaticScenery*>& AllEnabled();
+
+    /// Merges first, if anything has changed.
+    const std::vector<Chunk>& Chunks();
 
 private:
     friend class MeshRenderer;
@@ -21,7 +31,7 @@ private:
 
     void Merge();
 
-    std::vector<Ref<SceneObject>> _chunks;
+    std::vector<Chunk> _chunks;
     bool _isStale = true;
 };
 

@@ -15,6 +15,8 @@ enum class DepthMode { Off, Test, TestAndWrite };
 namespace Gpu {
 
 void SetState(BlendMode blend, DepthMode depth, bool cullsBackFaces = false);
+/// Until the next SetState.
+void CullFrontFaces();
 /// Limits drawing to a rectangle, in pixels from the lower left corner.
 void SetScissor(int x, int y, int width, int height);
 void ClearScissor();
@@ -22,6 +24,8 @@ void Clear(Color color);
 void ClearDepth();
 /// Draws one triangle over the whole target, for a vertex shader that works from gl_VertexID.
 void DrawFullScreen();
+/// Waits until all that was asked for is drawn.
+void Finish();
 
 } // namespace Gpu
 

@@ -9,6 +9,11 @@
 
 namespace Engine {
 
+class AssetLoader;
+
+/// Reads assets/shaders for the programs to come.
+void LoadShaderSources(AssetLoader& loader);
+
 /// A linked pair of shaders from assets/shaders. The files leave out the #version and precision lines, and may
 /// `#include "name.glsl"`.
 class GpuProgram {

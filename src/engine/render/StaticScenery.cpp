@@ -1,0 +1,103 @@
+#include "engine/render/StaticScenery.h"
+
+#include "engine/core/Static.h"
+
+#include <map>
+
+namespace Engine {
+
+namespace {
+
+using Cell = std::pair<int, int>;
+
+Static<std::vector<StaticScenery*>> enabledScenery;
+
+/// Sorts triangles into chunks by their patch of ground and by how they are drawn.
+class ChunkBuilder {
+public:
+    ChunkBuilder(std::vector<StaticScenery::Chunk>& chunks, float size) : _chunks(chunks), _size(size) {}
+
+    void Add(MeshRenderer& renderer, int slot)
+    {
+        Mesh placed;
+        placed.Append(*renderer.GetMesh(), renderer.GetTransform().WorldMatrix(), Color::White(), slot);
+        const Bounds bounds = placed.GetBounds();
+        const bool staysWhole = std::max(bounds.Size().X, bounds.Size().Z) <= _size;
+
+        std::map<Cell, std::vector<std::uint32_t>> triangles;
+        for (auto corner = placed.Indices.begin(); corner != placed.Indices.end(); corner += 3) {
+            const Vector3 sum = placed.Positions[corner[0]] + placed.Positions[corner[1]] + placed.Positions[corner[2]];
+            const Vector3 place = (staysWhole ? bounds.Center() : sum / 3.0f) / _size;
+            std::vector<std::uint32_t>& indices = triangles[{FloorToInt(place.X), FloorToInt(place.Z)}];
+            indices.insert(indices.end(), corner, corner + 3);
+        }
+        for (auto& [cell, indices] : triangles) {
+            placed.Indices = std::move(indices);
+            ChunkFor(cell, renderer, slot).Append(placed, {}, Color::White(), 0);
+        }
+    }
+
+private:
+    Mesh& ChunkFor(Cell cell, const Renderer& renderer, int slot)
+    {
+        const Material* surface = &renderer.SharedMaterial(slot);
+        const int layer = renderer.GetObject().Layer;
+        std::vector<std::size_t>& candidates = _chunksByCell[cell];
+        for (const std::size_t index : candidates) {
+            StaticScenery::Chunk& chunk = _chunks[index];
+            if (chunk.Surface == surface && chunk.Layer == layer && chunk.CastsShadows == renderer.CastsShadows) {
+                return chunk.Geometry;
+            }
+        }
+        candidates.push_back(_chunks.size());
+        _chunks.push_back({{}, surface, layer, renderer.CastsShadows});
+        return _chunks.back().Geometry;
+    }
+
+    std::vector<StaticScenery::Chunk>& _chunks;
+    float _size;
+    std::map<Cell, std::vector<std::size_t>> _chunksByCell;
+};
+
+bool CanMerge(MeshRenderer& renderer)
+{
+    for (int slot = 0; slot < renderer.MaterialCount(); ++slot) {
+        if (renderer.SharedMaterial(slot).Blend != BlendMode::Opaque) {
+            return false;
+        }
+    }
+    return renderer.IsActiveAndEnabled() && renderer.GetMesh();
+}
+
+} // namespace
+
+const std::vector<StaticScenery*>& StaticScenery::AllEnabled() { return *enabledScenery; }
+
+const std::vector<StaticScenery::Chunk>& StaticScenery::Chunks()
+{
+    if (std::exchange(_isStale, false)) {
+        Merge();
+    }
+    return _chunks;
+}
+
+void StaticScenery::Enabled() { enabledScenery->push_back(this); }
+
+void StaticScenery::Disabled() { std::erase(*enabledScenery, this); }
+
+void StaticScenery::Merge()
+{
+    _chunks.clear();
+    ChunkBuilder builder(_chunks, ChunkSize);
+    for (const Ref<MeshRenderer>& renderer : GetComponentsInChildren<MeshRenderer>()) {
+        if (!CanMerge(*renderer) || renderer->GetComponentInParent<StaticScenery>() != this) {
+            continue;
+        }
+        renderer->_mergedInto = this;
+        for (int slot = 0; slot < renderer->GetMesh()->SlotCount(); ++slot) {
+            builder.Add(*renderer, slot);
+        }
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+#include "engine/render/draw/ShaderVariant.h"
+#include "engine/render/draw/ShadowMap.h"
+
+#include <optional>
+
+namespace Engine {
+
+class GpuTarget;
+
+/// One view's picture: gathers what it sees, then draws shadows, solids and transparent things, in that order.
+class ScenePass {
+public:
+    ScenePass(const RenderView& view, const SceneLighting& lighting);
+
+    /// Every renderer and piece of scenery that the view sees, or whose shadow it may.
+    void AddScene();
+    void AddUnculled(DrawItem item, bool castsShadows);
+    bool IsEmpty() const { return _solids.empty() && _transparents.empty(); }
+
+    /// Leaves another target bound.
+    void DrawShadows();
+    void DrawSolids();
+    void DrawTransparents();
+    /// All of it on a clear background: into `samples`, and from there into `result`.
+    void DrawAlone(const GpuTarget& samples, const GpuTarget& result);
+
+    const FrameStatistics& Statistics() const { return _statistics; }
+
+private:
+    /// An item and the shader that draws it.
+    struct Call {
+        DrawItem Item;
+        ShaderVariant Variant;
+    };
+
+    /// Calls `pose` only for what is seen or casts a shadow into view.
+    template <class Pose, class Materials>
+    void AddIfNeeded(const Bounds& bounds, bool castsShadows, Pose pose, Materials materialOf);
+    void AddVisible(DrawItem item);
+    void AddCaster(const DrawItem& item);
+    void ChooseVariants(std::vector<Call>& calls) const;
+    void Draw(std::span<const Call> calls);
+    void SetViewValues(GpuProgram& program, const ShaderVariant& variant) const;
+
+    RenderView _view;
+    Frustum _frustum;
+    SceneLighting _lighting;
+    std::optional<ShadowMap> _shadows;
+    std::vector<DrawItem> _casters;
+    std::vector<Call> _solids;
+    std::vector<Call> _transparents;
+    FrameStatistics _statistics;
+};
+
+} // namespace Engine

@@ -1,0 +1,57 @@
+#include "engine/render/draw/ShaderVariant.h"
+
+#include "engine/core/Bounds.h"
+#include "engine/render/gpu/GpuProgram.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float NO_LAVA = 1e6f;
+// The band round the radius in which safe ground and lava meet; lava.glsl keeps its effects inside it.
+constexpr float HEAT_REACH = 1.8f;
+constexpr float CRUST_REACH = 0.4f;
+
+} // namespace
+
+float LavaRadius() { return ShaderGlobals().GetFloat("_LavaRadius", NO_LAVA); }
+
+Heat HeatAt(const Bounds& bounds)
+{
+    const float radius = LavaRadius();
+    if (Max(bounds.Max, -bounds.Min).Flat().Length() < radius - HEAT_REACH) {
+        return Heat::Safe;
+    }
+    const Vector3 nearest = Max(bounds.Min, Min(bounds.Max, {}));
+    return nearest.Flat().Length() > radius + CRUST_REACH ? Heat::Engulfed : Heat::OnTheEdge;
+}
+
+ShaderVariant ShaderVariant::For(const Material& material, Heat heat, bool isSkinned, bool hasShadowMap)
+{
+    using enum Shader;
+    ShaderVariant variant{material.Shader, isSkinned};
+    if ((material.Shader == Scenery || material.Shader == Ground) && heat == Heat::Safe) {
+        variant.Kind = Toon;
+    } else if (material.Shader == Ground && heat == Heat::Engulfed) {
+        variant.Kind = Lava;
+    }
+    const bool isLit = variant.Kind == Toon || variant.Kind == Scenery || variant.Kind == Ground;
+    variant.IsShadowed = isLit && hasShadowMap && material.Blend == BlendMode::Opaque;
+    variant.IsTextured = variant.Kind == Unlit && material.MainTexture != nullptr;
+    variant.IsCutOut = variant.Kind == Lava && heat != Heat::Engulfed;
+    return variant;
+}
+
+GpuProgram& ShaderVariant::Program() const
+{
+    using enum Shader;
+    std::string defines;
+    for (const auto& [isOn, name] : {std::pair(IsSkinned, "SKINNED "), std::pair(IsShadowed, "SHADOWED "),
+                                     std::pair(IsTextured, "TEXTURED "), std::pair(IsCutOut, "CUT_OUT "),
+                                     std::pair(Kind == Scenery, "CHARS "), std::pair(Kind == Ground, "MELTS ")}) {
+        defines += isOn ? name : "";
+    }
+    return GpuProgram::Get(Kind == Lava ? "lava" : Kind == Unlit || Kind == Sky ? "unlit" : "toon", defines);
+}
+
+} // namespace Engine

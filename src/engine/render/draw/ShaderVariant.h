@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Material.h"
+
+#include <compare>
+
+namespace Engine {
+
+class GpuProgram;
+struct Bounds;
+
+/// Where a mesh stands relative to the lava.
+enum class Heat { Safe, OnTheEdge, Engulfed };
+
+/// "_LavaRadius", or no end of safe ground while nothing has set it.
+float LavaRadius();
+Heat HeatAt(const Bounds& bounds);
+
+/// The least shader that draws a material in one situation. A software rasteriser runs both sides of every branch, so
+/// such choices are made here, per draw call.
+struct ShaderVariant {
+    Shader Kind = Shader::Toon;
+    bool IsSkinned = false;
+    bool IsShadowed = false;
+    bool IsTextured = false;
+    bool IsCutOut = false; ///< Lava that must leave the safe ground uncovered.
+
+    static ShaderVariant For(const Material& material, Heat heat, bool isSkinned, bool hasShadowMap);
+
+    GpuProgram& Program() const;
+    auto operator<=>(const ShaderVariant&) const = default;
+};
+
+} // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/render/model/ModelSource.h"
+
+namespace Engine {
+
+/// A model at rest, filling a picture with a clear background. `fineness` is that of BuildNodeMesh.
+Image Photograph(const Model& model, const IconView& view, int width, int height, float fineness);
+
+/// A model's outlined picture.
+class ModelIcon final : public StillSprite {
+public:
+    explicit ModelIcon(const Model& model) : _model(model) {}
+
+    Image Rasterize(int width, int height) const override;
+
+private:
+    const Model& _model;
+};
+
+} // namespace Engine
