@@ -21,7 +21,9 @@ Vector2 ScreenSize()
 Ref<Camera> Camera::Main()
 {
     for (Camera* camera : *cameras) {
-        const auto stacksIt = [camera](const Camera* other) { return std::ranges::count(other->Stack, Ref(camera)) > 0; };
+        const auto stacksIt = [camera](const Camera* other) {
+            return std::ranges::count(other->Stack, Ref(camera)) > 0;
+        };
         if (camera->IsMain && camera->IsActiveAndEnabled() && std::ranges::none_of(*cameras, stacksIt)) {
             return camera;
         }
@@ -87,10 +89,9 @@ float Camera::Aspect() const
 RenderView Camera::View(float aspect) const
 {
     const float halfWidth = OrthographicSize * aspect;
-    const Matrix projection =
-        IsOrthographic
-            ? Matrix::Orthographic(-halfWidth, halfWidth, -OrthographicSize, OrthographicSize, NearPlane, FarPlane)
-            : Matrix::Perspective(FieldOfView, aspect, NearPlane, FarPlane);
+    const Matrix projection = IsOrthographic ? Matrix::Orthographic(-halfWidth, halfWidth, -OrthographicSize,
+                                                                    OrthographicSize, NearPlane, FarPlane)
+                                             : Matrix::Perspective(FieldOfView, aspect, NearPlane, FarPlane);
     RenderView view = RenderView::From(GetTransform().Position(), GetTransform().Rotation(), projection);
     view.Layers = CullingMask;
     return view;

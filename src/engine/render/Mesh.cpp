@@ -36,7 +36,8 @@ Mesh::Derived& Mesh::Derived::operator=(const Derived&)
 
 std::pair<std::uint32_t, std::uint32_t> Mesh::SlotRange(int slot) const
 {
-    return {slot == 0 ? 0 : SlotStarts.at(slot - 1), AtOr(SlotStarts, slot, static_cast<std::uint32_t>(Indices.size()))};
+    return {slot == 0 ? 0 : SlotStarts.at(slot - 1),
+            AtOr(SlotStarts, slot, static_cast<std::uint32_t>(Indices.size()))};
 }
 
 const Bounds& Mesh::GetBounds() const
@@ -139,11 +140,12 @@ const GpuGeometry& Mesh::OnGpu() const
 {
     using enum VertexAttribute::Kind;
     if (!_derived.Geometry) {
-        _derived.Geometry.reset(new GpuGeometry(sizeof(PackedVertex), {{3, offsetof(PackedVertex, Position)},
-                                                                       {3, offsetof(PackedVertex, Normal)},
-                                                                       {2, offsetof(PackedVertex, Uv)},
-                                                                       {4, offsetof(PackedVertex, Tint), UnitByte},
-                                                                       {4, offsetof(PackedVertex, GlowAndBone), Byte}}));
+        _derived.Geometry.reset(
+            new GpuGeometry(sizeof(PackedVertex), {{3, offsetof(PackedVertex, Position)},
+                                                   {3, offsetof(PackedVertex, Normal)},
+                                                   {2, offsetof(PackedVertex, Uv)},
+                                                   {4, offsetof(PackedVertex, Tint), UnitByte},
+                                                   {4, offsetof(PackedVertex, GlowAndBone), Byte}}));
     }
     if (!_derived.IsUploaded) {
         std::vector<PackedVertex> vertices(Positions.size());

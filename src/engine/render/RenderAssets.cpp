@@ -61,7 +61,8 @@ void LoadModels(AssetLoader& loader, const Palette& sharedColors)
         models.push_back({path, &model, source});
     }
     for (const Pending& model : models) {
-        loader.ReadFile(model.Path, [&](const AssetNode& root) { *model.Source = ReadModelSource(root, sharedColors); });
+        loader.ReadFile(model.Path,
+                        [&](const AssetNode& root) { *model.Source = ReadModelSource(root, sharedColors); });
     }
     for (const Pending& model : models) {
         try {

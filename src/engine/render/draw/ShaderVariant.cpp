@@ -46,9 +46,9 @@ GpuProgram& ShaderVariant::Program() const
 {
     using enum Shader;
     std::string defines;
-    for (const auto& [isOn, name] : {std::pair(IsSkinned, "SKINNED "), std::pair(IsShadowed, "SHADOWED "),
-                                     std::pair(IsTextured, "TEXTURED "), std::pair(IsCutOut, "CUT_OUT "),
-                                     std::pair(Kind == Scenery, "CHARS "), std::pair(Kind == Ground, "MELTS ")}) {
+    for (const auto& [isOn, name] :
+         {std::pair(IsSkinned, "SKINNED "), std::pair(IsShadowed, "SHADOWED "), std::pair(IsTextured, "TEXTURED "),
+          std::pair(IsCutOut, "CUT_OUT "), std::pair(Kind == Scenery, "CHARS "), std::pair(Kind == Ground, "MELTS ")}) {
         defines += isOn ? name : "";
     }
     return GpuProgram::Get(Kind == Lava ? "lava" : Kind == Unlit || Kind == Sky ? "unlit" : "toon", defines);

@@ -43,8 +43,8 @@ RenderView Frame(std::span<const DrawItem> items, const IconView& icon, float as
     const float half = std::max(seen.Size().Y, seen.Size().X / aspect) * 0.5f / filled;
     const float length = seen.Size().Length();
     return RenderView::From(rotation * (seen.Center() - Vector3::Forward() * (length * STAND_OFF)), rotation,
-                            Matrix::Orthographic(-half * aspect, half * aspect, -half, half, length * (STAND_OFF - 1.0f),
-                                                 length * (STAND_OFF + 1.0f)));
+                            Matrix::Orthographic(-half * aspect, half * aspect, -half, half,
+                                                 length * (STAND_OFF - 1.0f), length * (STAND_OFF + 1.0f)));
 }
 
 /// Lays the picture over its own silhouette, grown by `width` pixels.
@@ -100,8 +100,10 @@ Image Photograph(const Model& model, const IconView& view, int width, int height
             if (material.Shader == Shader::Scenery || material.Shader == Shader::Ground) {
                 material.Shader = Shader::Toon;
             }
-            items.push_back(
-                {{&meshes[i], node.RestMatrix()}, slot, &material, meshes[i].GetBounds().Transformed(node.RestMatrix())});
+            items.push_back({{&meshes[i], node.RestMatrix()},
+                             slot,
+                             &material,
+                             meshes[i].GetBounds().Transformed(node.RestMatrix())});
         }
     }
     if (items.empty()) {

@@ -163,8 +163,9 @@ private:
         const std::size_t index = _nodes.size();
         const std::size_t owner = piece.IsBone ? _nodes[context.Node].Owner : index;
         const Matrix& space = context.Space;
-        _nodes.push_back({context.SwapsSides ? OtherSide(piece.NodeName) : piece.NodeName, context.Node, space.Column(3),
-                          Quaternion::LookRotation(space.Column(2), space.Column(1)), space, piece.IsHidden, owner});
+        _nodes.push_back({context.SwapsSides ? OtherSide(piece.NodeName) : piece.NodeName, context.Node,
+                          space.Column(3), Quaternion::LookRotation(space.Column(2), space.Column(1)), space,
+                          piece.IsHidden, owner});
         std::vector<std::size_t>& bones = _nodes[owner].Bones;
         _nodes[index].Bone = bones.size();
         bones.push_back(index);

@@ -87,7 +87,8 @@ Mesh Faceted(const Mesh& smooth)
 {
     Mesh mesh;
     for (const std::uint32_t index : smooth.Indices) {
-        mesh.Indices.push_back(mesh.AddVertex(smooth.Positions[index], {}, smooth.Colors[index], {}, smooth.Glows[index]));
+        mesh.Indices.push_back(
+            mesh.AddVertex(smooth.Positions[index], {}, smooth.Colors[index], {}, smooth.Glows[index]));
     }
     mesh.RecalculateNormals();
     return mesh;

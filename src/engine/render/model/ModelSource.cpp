@@ -163,7 +163,8 @@ private:
     {
         if (const AssetNode mirror = node["Mirror"]; mirror.Exists()) {
             const std::string axes = mirror.Text();
-            if (mirror.Check(axes.size() <= 3 && axes.find_first_not_of("XYZ") == axes.npos, "axes out of X, Y and Z")) {
+            if (mirror.Check(axes.size() <= 3 && axes.find_first_not_of("XYZ") == axes.npos,
+                             "axes out of X, Y and Z")) {
                 piece.MirrorAxes = axes;
             }
         }

@@ -32,7 +32,9 @@ void AddRing(Mesh& mesh, ProfilePoint point, int sides, Vector3 center = {}, con
 {
     for (int i = 0; i < sides; ++i) {
         const float angle = 2.0f * PI * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides);
-        const auto turned = [&](Vector2 v) { return rotation * Vector3(v.X * std::sin(angle), v.Y, v.X * std::cos(angle)); };
+        const auto turned = [&](Vector2 v) {
+            return rotation * Vector3(v.X * std::sin(angle), v.Y, v.X * std::cos(angle));
+        };
         mesh.AddVertex(center + turned(point.Place), turned(point.Normal));
     }
     JoinRings(mesh, static_cast<std::uint32_t>(sides));
