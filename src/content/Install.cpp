@@ -3,6 +3,7 @@
 #include "content/SceneIndex.h"
 #include "content/audio/Sounds.h"
 #include "engine/animation/AnimationAssets.h"
+#include "engine/effects/ParticleEffect.h"
 #include "engine/render/Graphics.h"
 #include "engine/services/RemoteSettings.h"
 
@@ -10,16 +11,13 @@ using namespace Engine;
 
 namespace Content {
 
-namespace {
-
 void LoadEngineAssets(AssetLoader& loader)
 {
     LoadRenderAssets(loader);
     LoadAnimationAssets(loader);
+    LoadEffectAssets(loader);
     LoadServiceAssets(loader);
 }
-
-} // namespace
 
 void Install(AssetLoader& loader)
 {

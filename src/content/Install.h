@@ -4,6 +4,8 @@
 
 namespace Content {
 
+/// The first step of Install: what screens and scenes are made of.
+void LoadEngineAssets(Engine::AssetLoader& loader);
 /// Loads every asset, the engine's kinds first, and registers the scenes.
 void Install(Engine::AssetLoader& loader);
 

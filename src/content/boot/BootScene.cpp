@@ -1,5 +1,7 @@
 #include "content/boot/BootScene.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/SceneLighting.h"
@@ -22,6 +24,7 @@ constexpr float BAR_SECONDS = 2.0f;
 void AddStage()
 {
     auto& camera = SceneObject::Create("Camera").Add<Camera>();
+    camera.Stack.push_back(ScreenSpace::UiCamera());
     camera.BackgroundColor = NIGHT;
     camera.GetTransform().SetPosition({0, 4.2f, -11.5f});
     camera.GetTransform().LookAt({0, 0.9f, 0});
@@ -29,6 +32,9 @@ void AddStage()
 
     SceneObject& stage = SceneObject::Create("Stage");
     Assets::Get<Model>("BootIsland").Instantiate(stage);
+    SceneObject& quorby = Assets::Get<Model>("Quorby").Instantiate(stage);
+    quorby.GetTransform().SetRotation(Quaternion::Euler(0, 195, 0));
+    quorby.Add<Animator>().SetController(&Assets::Get<AnimatorController>("Menu"));
 }
 
 void AddProgressBar(SceneObject& screen)

@@ -87,7 +87,7 @@ Vector2 Window::ScreenSize() const { return ScreenSizeIn(PixelSize()); }
 Vector2 Window::ScreenOrigin() const
 {
     const Vector2 margin = (PixelSize() - ScreenSize()) / 2.0f;
-    return {std::floor(margin.X), std::floor(margin.Y)};
+    return {std::ceil(margin.X), std::ceil(margin.Y)};
 }
 
 Vector2 Window::ToScreen(int x, int y) const

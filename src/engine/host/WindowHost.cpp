@@ -90,7 +90,7 @@ public:
     explicit WindowPainter(const Window& window) : FrameSystem(FrameStage::Draw), _window(window) {}
 
 private:
-    void Run() override { Graphics::DrawFrame(); }
+    void Run() override { Graphics::DrawFrame(_window.ScreenOrigin()); }
 
     const Window& _window;
 };

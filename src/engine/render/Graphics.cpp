@@ -39,6 +39,15 @@ public:
         }
     }
 
+    void DrawBetweenBars(Vector2 origin)
+    {
+        Draw(false);
+        Gpu::ClearScissor();
+        GpuTarget::BindWindow(_width, _height);
+        Gpu::Clear(Color::Black());
+        Hidden().CopyToBound(RoundToInt(origin.X), RoundToInt(origin.Y));
+    }
+
     GpuTarget& Hidden() { return GpuTarget::Fit(_hidden, _width, _height, GpuTarget::Kind::Color); }
 
 private:
@@ -149,7 +158,14 @@ Static<FrameComposer> composer;
 
 } // namespace
 
-void DrawFrame() { composer->Draw(true); }
+void DrawFrame(Vector2 origin)
+{
+    if (origin == Vector2()) {
+        composer->Draw(true);
+    } else {
+        composer->DrawBetweenBars(origin);
+    }
+}
 
 void DrawFrameOffscreen()
 {

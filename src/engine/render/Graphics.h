@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Vector.h"
 #include "engine/render/Image.h"
 
 namespace Engine {
@@ -21,7 +22,8 @@ struct FrameStatistics {
 namespace Graphics {
 
 /// Draws the main camera, its stack and the painters into the window, at the application's screen size.
-void DrawFrame();
+/// `origin` is the screen's lower left corner in the window; unless it is zero, the rest of the window is black.
+void DrawFrame(Vector2 origin = {});
 /// The same into a hidden target, and waits until it is done.
 void DrawFrameOffscreen();
 /// Draws this frame offscreen and reads it back.

@@ -22,5 +22,6 @@ int main(int argumentCount, char** arguments)
     options.AddTo(program);
     Drive::AddCheckAssetsCommand(program, options);
     Drive::AddRunCommand(program, options);
+    Drive::AddSheetCommand(program, options);
     return program.Run(argumentCount, arguments);
 }

@@ -10,6 +10,7 @@ class Driver;
 // Each declares one command. `options` are the common ones, and are filled in by the time its action runs.
 void AddCheckAssetsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddRunCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
+void AddSheetCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 
 /// Quits the game and answers the exit code of success. Throws a StepFailure if any error was logged.
 int Finish(Driver& driver);

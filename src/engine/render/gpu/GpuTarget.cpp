@@ -65,11 +65,11 @@ void GpuTarget::Bind() const
     glViewport(0, 0, _width, _height);
 }
 
-bool GpuTarget::CopyToBound() const
+bool GpuTarget::CopyToBound(int x, int y) const
 {
     glGetError();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, _width, _height, x, y, x + _width, y + _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     return glGetError() == GL_NO_ERROR;
 }
 

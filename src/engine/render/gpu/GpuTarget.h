@@ -30,9 +30,9 @@ public:
     const GpuTexture& Texture() const { return _texture.value(); }
     /// Sends drawing here.
     void Bind() const;
-    /// Copies the picture to the target bound now, which has the same size. False when that refuses it: a window only
+    /// Copies the picture to (x, y) in the target bound now. False when that refuses it: a window only
     /// takes a multisampled picture in its own pixel format.
-    bool CopyToBound() const;
+    bool CopyToBound(int x = 0, int y = 0) const;
     Image Read() const;
 
 private:

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# window_test.sh CASE BIN ASSETS: one test of the real executables, on an X server of its own.
+set -euo pipefail
+bin=$2 assets=$3
+work=$(mktemp -d)
+game= server=
+trap 'kill -KILL $game 2>/dev/null || true; kill $server 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+touch out err
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export ALSOFT_DRIVERS=null XDG_DATA_HOME=$work/home
+
+fail() {
+    echo "FAILED: $*"
+    cat out err
+    exit 1
+}
+
+# await COMMAND...: until it succeeds.
+await() {
+    for _ in $(seq 1200); do
+        "$@" >/dev/null 2>&1 && return
+        sleep 0.1
+    done
+    fail "waited in vain for: $*"
+}
+
+hear() { await grep -qx "$1" out; }
+
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>display 2>/dev/null &
+    server=$!
+    await test -s display
+    export DISPLAY=":$(cat display)"
+}
+
+start_game() {
+    "$bin/window-probe" --data-dir data --size 270x585 >out 2>err &
+    game=$!
+    hear "scene Boot"
+    window=$(xdotool search --sync --onlyvisible --name '^Quorby$')
+}
+
+expect_clean_quit() {
+    wait "$game" || fail "exit code $?"
+    game=
+    [ "$(cat data/QuitCleanly)" = true ] || fail "what was saved while quitting is lost"
+    rm data/QuitCleanly out
+}
+
+# expect_refusal LINES TEXT ARGUMENT...: quorby fails, with so many lines that hold the text.
+expect_refusal() {
+    local code=0
+    timeout 120 "$bin/quorby" "${@:3}" >refusal 2>&1 || code=$?
+    ((code == 1 || code == 2)) || fail "exit code $code for ${*:3}: $(cat refusal)"
+    [ "$(wc -l <refusal)" -eq "$1" ] && grep -qF -- "$2" refusal || fail "for ${*:3}: $(cat refusal)"
+}
+
+ClicksArriveAlsoAfterAResize() {
+    start_display
+    start_game
+    xdotool mousemove --window "$window" 100 84 click 1
+    hear "click 100 500"
+
+    # Wider than 3:4, so there is a bar of 150 pixels on either side.
+    xdotool windowmove "$window" 0 0 windowsize "$window" 600 400
+    hear "size 300x400"
+    xdotool mousemove --window "$window" 200 99 click 1
+    hear "click 50 300"
+}
+
+MinimisingSendsFocusLossThenPause() {
+    start_display
+    start_game
+    xdotool windowunmap "$window"
+    hear "paused true"
+    [ "$(tail -n 2 out | xargs)" = "focus false paused true" ] || fail "wrong order"
+    xdotool windowmap "$window"
+    hear "paused false"
+}
+
+ClosingAndSignalsQuitCleanly() {
+    start_display
+    start_game
+    "$bin/close-window" "$window"
+    expect_clean_quit
+    for signal in INT TERM; do
+        start_game
+        kill -"$signal" "$game"
+        expect_clean_quit
+    done
+}
+
+ASecondCopyIsTurnedAway() {
+    start_display
+    start_game
+    expect_refusal 1 "already running" --data-dir data
+    kill "$game"
+    expect_clean_quit
+}
+
+NoDisplayOrNoGlIsOneClearLine() {
+    expect_refusal 1 "no display"
+    DISPLAY=:4711 expect_refusal 1 "no display"
+    SDL_VIDEODRIVER=dummy expect_refusal 1 "OpenGL ES 3.0"
+}
+
+BadOptionsAreNamed() {
+    expect_refusal 1 "--fly" --fly
+    for size in 540 0x0 540x-1 540x1170x2 99999x99999; do
+        expect_refusal 1 "--size" --size "$size"
+    done
+    expect_refusal 1 "no asset folder" --assets nowhere
+    expect_refusal 1 "data folder" --data-dir out/data
+    "$bin/quorby" --version | grep -E '^quorby [0-9.]+$' || fail "no version"
+    "$bin/quorby" --help | grep -e --data-dir || fail "no help"
+}
+
+BadAssetsAreAllNamedBeforeASaveIsTouched() {
+    cp -r "$assets" assets
+    echo '{"Difficulty": 1}' >assets/data/remote_settings.json
+    echo '{"Pieces": [{"Sphere": 1, "Colour": "#FFFFFF"}]}' >assets/models/Misspelt.json
+    expect_refusal 3 "data/remote_settings.json: Difficulty: expected" --assets assets --data-dir data
+    grep -F "models/Misspelt.json: Pieces[0]" refusal || fail "only the first mistake is told"
+    [ ! -e data ] || fail "the data folder was touched"
+}
+
+"$1"
