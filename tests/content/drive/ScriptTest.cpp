@@ -117,9 +117,8 @@ protected:
     {
         Player.Launch();
         PublishingSdk::Current().Initialize();
-        PublishingSdk::Current().OnRewardConfirmed.Connect(*this, [this](const std::string& placement) {
-            Rewards.push_back(placement);
-        });
+        PublishingSdk::Current().OnRewardConfirmed.Connect(
+            *this, [this](const std::string& placement) { Rewards.push_back(placement); });
         Player.Wait(1);
     }
 
