@@ -25,6 +25,8 @@ private:
 class SafeEventSystem final : public Engine::Component {
 private:
     void Created() override;
+
+    bool _isStaying = false;
 };
 
 /// How an authoring tool should treat this object; the running game ignores it.

@@ -23,6 +23,7 @@ private:
     Engine::Ref<Engine::UiBlock> _uiBlock;
     Engine::Ref<Engine::AudioSource> _audioSource;
     Engine::Vector3 _originalScale;
+    bool _isPressed = false;
 };
 
 } // namespace Torvelin

@@ -19,7 +19,6 @@ public:
 private:
     void Created() override;
     void Enabled() override;
-    void Disabled() override;
 
     void Despawn();
 

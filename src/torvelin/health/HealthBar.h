@@ -31,7 +31,7 @@ private:
 
     void StartDelayedDamage();
     void StartDelayedHeal();
-    void TweenBar(TorvelinProgressBar& bar, float from);
+    void TweenBar(TorvelinProgressBar& bar);
     void TweenText();
     void KillTween();
     void ShowNumber(float health);

@@ -10,7 +10,7 @@ namespace Torvelin {
 
 class TransformRef;
 
-/// A pooled burst of small icons that fly to a counter on the screen.
+/// A pooled burst of small icons that fly to a counter on the screen. Wire its emitter's OnFinished to Despawn.
 class FlyingUiIcon final : public Engine::Component {
 public:
     static constexpr int MAX_PARTICLE_COUNT = 15;
@@ -33,7 +33,7 @@ private:
     void Created() override;
 };
 
-/// Start a burst on the ScreenEffects overlay. `icon` is a template with a FlyingUiIcon; without a main camera nothing
+/// Start a burst on the ScreenEffects overlay. `icon` is a block with a FlyingUiIcon; without a main camera nothing
 /// is spawned and the answer is empty.
 namespace FlyingIcons {
 

@@ -21,8 +21,6 @@ public:
 
 private:
     void Started() override;
-
-    void SetCatchingTouches(bool isCatching);
 };
 
 } // namespace Torvelin

@@ -44,7 +44,6 @@ private:
     void Started() override;
     void Disabled() override;
 
-    bool _hasStarted = false;
 };
 
 } // namespace Torvelin
