@@ -18,7 +18,8 @@ constexpr float ICON_SIDE_MARGIN = -80.0f;
 void TorvelinProgressBar::Enabled()
 {
     if (Source == ProgressSource::RefValue) {
-        Require(Reference, "Reference").OnValueChanged.Connect(*this, &TorvelinProgressBar::UpdateProgressFromReference);
+        Require(Reference, "Reference")
+            .OnValueChanged.Connect(*this, &TorvelinProgressBar::UpdateProgressFromReference);
         UpdateProgressFromReference();
     }
 }
@@ -40,7 +41,8 @@ void TorvelinProgressBar::SetProgress(float progress)
     if (fill->RadialFill.Enabled) {
         fill->RadialFill.FillAngle = -360.0f * _progress;
     } else {
-        fill->SetSize(Length::Percent(IsHorizontal ? _progress : 1.0f), Length::Percent(IsHorizontal ? 1.0f : _progress));
+        fill->SetSize(Length::Percent(IsHorizontal ? _progress : 1.0f),
+                      Length::Percent(IsHorizontal ? 1.0f : _progress));
     }
 }
 

@@ -51,7 +51,8 @@ void HapticsAndroidWrapper::InitVibration()
         throw std::runtime_error("Cannot find 'android.os.VibrationEffect' class, please check your AndroidManifest "
                                  "for uses - permission android: name = 'android.permission.VIBRATE'");
     }
-    const auto vibrator = bridge.Call(_currentActivity, "getSystemService", {std::string("vibrator")}).As<NativeHandle>();
+    const auto vibrator =
+        bridge.Call(_currentActivity, "getSystemService", {std::string("vibrator")}).As<NativeHandle>();
     if (!vibrator) {
         throw std::runtime_error("Cannot getSystemService vibrator");
     }

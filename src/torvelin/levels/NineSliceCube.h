@@ -6,8 +6,8 @@
 
 namespace Torvelin {
 
-/// A bevelled box whose corner bones are moved to fit a size, so that its bevels never stretch. It stands on its origin.
-/// Its operations are authoring steps.
+/// A bevelled box whose corner bones are moved to fit a size, so that its bevels never stretch. It stands on its
+/// origin. Its operations are authoring steps.
 class NineSliceCube final : public Engine::Component {
 public:
     enum class BevelSize { Small, Medium, Large };

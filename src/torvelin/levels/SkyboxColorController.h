@@ -23,7 +23,7 @@ struct SkyboxDetail {
 /// Gives the scene, when it starts, the sky whose turn it is for the level number.
 class SkyboxColorController final : public Engine::Component {
 public:
-    IntRef* CurrentLevelRef = nullptr; ///< A level below 1 counts as 1.
+    IntRef* CurrentLevelRef = nullptr;       ///< A level below 1 counts as 1.
     std::vector<SkyboxDetail> SkyboxDetails; ///< Without any, the operations throw std::out_of_range.
 
     int Index() const;

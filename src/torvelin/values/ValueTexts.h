@@ -43,7 +43,6 @@ private:
     void Enabled() override;
     void Started() override;
     void Disabled() override;
-
 };
 
 } // namespace Torvelin
