@@ -28,7 +28,8 @@ TEST_F(AssetLoaderTest, ReportsEveryMistakeOnceWithItsFileAndPath)
     });
     loader.ReadFile("gone.json", [](const AssetNode&) { FAIL(); });
 
-    EXPECT_EQ(loader.Mistakes(), (std::vector<std::string>{
+    EXPECT_EQ(loader.Mistakes(),
+              (std::vector<std::string>{
                   R"(store.json: Crates[1].Name: expected only one Crate named "Gold", found "Gold")",
                   R"(store.json: Crates[1].Price: expected a whole number, found "ten")",
                   R"(store.json: Crates[1].Next: expected the name of a Crate, found "Tin")",

@@ -18,8 +18,12 @@ TEST(MathTest, ConversionsAreDefinedEverywhere)
         int Rounded;
         int Truncated;
         int Ceiling;
-    } cases[] = {{2.5, 2, 2, 3}, {3.5, 4, 3, 4},  {-2.5, -2, -2, -2},
-                 {NAN, 0, 0, 0}, {1e30, MAX_INT, MAX_INT, MAX_INT}, {-INFINITY, MIN_INT, MIN_INT, MIN_INT}};
+    } cases[] = {{2.5, 2, 2, 3},
+                 {3.5, 4, 3, 4},
+                 {-2.5, -2, -2, -2},
+                 {NAN, 0, 0, 0},
+                 {1e30, MAX_INT, MAX_INT, MAX_INT},
+                 {-INFINITY, MIN_INT, MIN_INT, MIN_INT}};
     for (const auto& row : cases) {
         EXPECT_EQ(RoundToInt(row.Value), row.Rounded) << row.Value;
         EXPECT_EQ(TruncateToInt(row.Value), row.Truncated) << row.Value;
@@ -63,8 +67,9 @@ TEST(NumberFormatTest, FixedPointRoundsTheDecimalReadingHalfAwayFromZero)
         float Value;
         int Decimals;
         const char* Text;
-    } cases[] = {{12.25f, 1, "12.3"}, {12.45f, 1, "12.5"}, {99.999f, 1, "100.0"}, {2.5f, 0, "3"},      {0, 2, "0.00"},
-                 {0.05f, 1, "0.1"},   {-0.004f, 1, "0.0"}, {-1.5f, 2, "-1.50"},   {2e9f, 0, "2000000000"}};
+    } cases[] = {{12.25f, 1, "12.3"}, {12.45f, 1, "12.5"}, {99.999f, 1, "100.0"},
+                 {2.5f, 0, "3"},      {0, 2, "0.00"},      {0.05f, 1, "0.1"},
+                 {-0.004f, 1, "0.0"}, {-1.5f, 2, "-1.50"}, {2e9f, 0, "2000000000"}};
     for (const auto& row : cases) {
         EXPECT_EQ(FormatFixed(row.Value, row.Decimals), row.Text);
     }

@@ -1,5 +1,5 @@
-#include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
