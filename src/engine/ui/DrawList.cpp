@@ -14,8 +14,7 @@ constexpr float COVER_TOLERANCE = 0.1f;
 
 bool Covers(const DrawList::Entry& entry, const Rect& area)
 {
-    const bool isUpright = entry.ToClip.Values[1] == 0.0f && entry.ToClip.Values[4] == 0.0f;
-    return isUpright && entry.Tint.A >= 1.0f && entry.Bounds.Contains(area) && entry.Clip.Contains(area) &&
+    return entry.IsUpright() && entry.Tint.A >= 1.0f && entry.Bounds.Contains(area) && entry.Clip.Contains(area) &&
            entry.Block->IsOpaque();
 }
 
@@ -47,18 +46,17 @@ UiProjection UiProjection::OfWorldRoot(const UiBlock& root, const RenderView& vi
     return {view.ViewProjection * Matrix::Compose(pivot - turn * pivot, turn, Vector3::One()), pixels};
 }
 
-Rect UiProjection::RectOf(const Matrix& toClip, Vector2 size) const
+Rect ProjectRect(const Matrix& toClip, const Rect& area, Vector2 screenPixels)
 {
     const auto& m = toClip.Values;
     Rect rect = Rect::Nothing();
-    for (const Align corner : {Align::TopLeft, Align::TopRight, Align::BottomLeft, Align::BottomRight}) {
-        const Vector2 p = Scale(AlignedPoint(corner), size);
+    for (const Vector2 p : area.Corners()) {
         const float w = m[3] * p.X + m[7] * p.Y + m[15];
         if (!(w > 0.0f)) {
             return {};
         }
         const Vector2 clip{m[0] * p.X + m[4] * p.Y + m[12], m[1] * p.X + m[5] * p.Y + m[13]};
-        rect.Include(Scale(clip / w + Vector2{1, 1}, Pixels * 0.5f));
+        rect.Include(Scale(clip / w + Vector2{1, 1}, screenPixels * 0.5f));
     }
     return rect;
 }
@@ -71,7 +69,7 @@ bool DrawList::AddScreens()
     for (ScreenSpace* screen : UiSystem::Get().Screens()) {
         Add(*screen, projection, content, Color::White());
     }
-    const Rect area = Rect::Around(content.Center(), content.Size() - Vector2{2, 2} * COVER_TOLERANCE);
+    const Rect area = content.Grown(-COVER_TOLERANCE);
     for (std::ptrdiff_t index = std::ssize(_entries) - 1; index >= first; --index) {
         if (Covers(_entries[index], area)) {
             _entries.erase(_entries.begin() + first, _entries.begin() + index);
@@ -89,7 +87,7 @@ void DrawList::AddTree(UiBlock& root, const UiProjection& projection)
 void DrawList::Add(UiBlock& block, const UiProjection& projection, Rect clip, Color tint)
 {
     const Matrix toClip = projection.WorldToClip * block.GetTransform().WorldMatrix();
-    const Rect bounds = projection.RectOf(toClip, UiSystem::SizeOf(block));
+    const Rect bounds = ProjectRect(toClip, Rect::Around({}, UiSystem::SizeOf(block)), projection.Pixels);
     if (const ClipMask* mask = block.Mask()) {
         tint = tint * mask->Tint;
         clip = mask->Clip ? clip.Intersection(bounds) : clip;

@@ -12,9 +12,6 @@ struct UiProjection {
 
     static UiProjection OfScreens();
     static UiProjection OfWorldRoot(const UiBlock& root, const RenderView& view);
-
-    /// The pixels round a block whose own units reach clip space by `toClip`; empty when it is behind the camera.
-    Rect RectOf(const Matrix& toClip, Vector2 size) const;
 };
 
 /// The active blocks of some trees, back to front, each with what the blocks above it do to it. What is drawn and what
@@ -27,6 +24,8 @@ public:
         Rect Bounds; ///< Pixels, before clipping.
         Rect Clip;   ///< Pixels.
         Color Tint;
+
+        bool IsUpright() const { return ToClip.Values[1] == 0.0f && ToClip.Values[4] == 0.0f; }
     };
 
     void Clear() { _entries.clear(); }
@@ -41,6 +40,8 @@ private:
     std::vector<Entry> _entries;
 };
 
+/// The pixels round an area whose units reach clip space by `toClip`; empty when it is behind the camera.
+Rect ProjectRect(const Matrix& toClip, const Rect& area, Vector2 screenPixels);
 /// The pixels that the screens take up: all of them, but for a wide window's side bars.
 Rect ScreenContentRect();
 

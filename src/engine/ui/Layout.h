@@ -2,6 +2,8 @@
 
 #include "engine/core/Vector.h"
 
+#include <array>
+
 namespace Engine {
 
 /// A size or a position along one axis. A plain number is a fixed length in UI units.
@@ -104,6 +106,12 @@ struct Rect {
     constexpr bool Contains(const Rect& other) const { return Contains(other.Min) && Contains(other.Max); }
     constexpr bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
     constexpr bool operator==(const Rect&) const = default;
+
+    constexpr Rect Grown(float by) const { return {Min - Vector2{by, by}, Max + Vector2{by, by}}; }
+    /// Anticlockwise from the lower left.
+    constexpr std::array<Vector2, 4> Corners() const { return {Min, {Max.X, Min.Y}, Max, {Min.X, Max.Y}}; }
+    /// Where a point lies, 0..1 on each axis.
+    constexpr Vector2 Within(Vector2 p) const { return {(p.X - Min.X) / Size().X, (p.Y - Min.Y) / Size().Y}; }
 
     constexpr Rect Intersection(const Rect& other) const
     {

@@ -7,8 +7,8 @@
 namespace Engine {
 
 /// Shows a list of data as children of its block, along the block's auto layout (top to bottom when it has none).
-/// In or under a Scroller only the items near the view exist, and their views are reused. All views of one template
-/// must be the same size.
+/// In or under a Scroller only the items near the view exist, and their views are reused. An item without a view
+/// counts as the size of its template, so keep the views of a scrolled list that size.
 ///     list.AddDataBinder<MissionSo*, MissionVisual>(&MissionVisual::Bind);
 ///     list.SetDataSource(missions);
 class ListView : public Component {

@@ -10,9 +10,11 @@ class Sprite;
 /// Blends the body's colour into a second one.
 struct UiGradient {
     bool Enabled = false;
-    Engine::Color Color = Engine::Color::Black(); ///< Laid over the body by its alpha.
+    Engine::Color Color = Engine::Color::Black();
     Vector2 Direction{0, -1};                     ///< Towards the side that has this colour.
     bool IsRadial = false;                        ///< The body's colour in the middle, this one at the rim.
+    /// The colour is laid over the body by its alpha. Off, it takes the body's place: a clear one fades it out.
+    bool IsOverlay = true;
 };
 
 /// A line just inside the edge.

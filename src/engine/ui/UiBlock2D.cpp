@@ -12,7 +12,8 @@ void UiBlock2D::Paint(UiCanvas& canvas) const
 
 bool UiBlock2D::IsOpaque() const
 {
-    return Visible && Color.A >= 1.0f && CornerRadius <= 0.0f && Image == nullptr && !IsImageOnly &&
+    const bool fadesOut = Gradient.Enabled && !Gradient.IsOverlay && Gradient.Color.A < 1.0f;
+    return Visible && Color.A >= 1.0f && !fadesOut && CornerRadius <= 0.0f && Image == nullptr && !IsImageOnly &&
            !RadialFill.Enabled;
 }
 

@@ -75,7 +75,11 @@ Rect ScreenRect(const UiBlock& block)
 {
     const Vector2 size = block.CalculatedSize();
     const std::optional<UiProjection> projection = ProjectionOf(block);
-    return projection ? projection->RectOf(projection->WorldToClip * block.GetTransform().WorldMatrix(), size) : Rect{};
+    if (!projection) {
+        return {};
+    }
+    const Matrix toClip = projection->WorldToClip * block.GetTransform().WorldMatrix();
+    return ProjectRect(toClip, Rect::Around({}, size), projection->Pixels);
 }
 
 Rect VisibleRect(const UiBlock& block)

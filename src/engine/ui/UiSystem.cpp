@@ -4,6 +4,7 @@
 #include "engine/ui/GestureSystem.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScreenSpace.h"
+#include "engine/ui/paint/UiPainter.h"
 
 namespace Engine {
 
@@ -26,7 +27,7 @@ void SetMembership(List& list, Item item, bool isMember)
 
 UiSystem& UiSystem::Get() { return *theSystem; }
 
-UiSystem::UiSystem() : FrameSystem(FrameStage::Layout), _gestures(std::make_unique<GestureSystem>()) {}
+UiSystem::UiSystem() : FrameSystem(FrameStage::Layout), _gestures(std::make_unique<GestureSystem>()), _painter(std::make_unique<UiPainter>()) {}
 
 UiSystem::~UiSystem() = default;
 

@@ -40,6 +40,7 @@ private:
     std::vector<Ref<UiBlock>> _queue;
     std::vector<Ref<ListView>> _lists;
     std::unique_ptr<GestureSystem> _gestures;
+    std::unique_ptr<UiPainter> _painter;
 };
 
 } // namespace Engine
