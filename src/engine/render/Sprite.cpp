@@ -37,7 +37,7 @@ Vector2 ViewBoxSize(const std::string& svg)
 
 } // namespace
 
-const GpuTexture& StillSprite::OnGpu(Vector2 pixels)
+const GpuTexture& StillSprite::OnGpu(Vector2 pixels) const
 {
     const float aspect = Aspect();
     const Vector2 shape = aspect >= 1.0f ? Vector2{1.0f, 1.0f / aspect} : Vector2{aspect, 1.0f};
@@ -90,7 +90,7 @@ LiveSprite& LiveSprite::Of(Camera& camera, std::string_view name)
     return sprite;
 }
 
-const GpuTexture& LiveSprite::OnGpu(Vector2 pixels)
+const GpuTexture& LiveSprite::OnGpu(Vector2 pixels) const
 {
     const int width = ToPixels(std::abs(pixels.X));
     const int height = ToPixels(std::abs(pixels.Y));

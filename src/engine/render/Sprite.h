@@ -19,17 +19,17 @@ public:
     virtual float Aspect() const { return 1.0f; }
     /// A texture that is crisp when shown at that many pixels: premultiplied alpha, (0, 0) at the lower left, valid at
     /// least for this frame. Making it may draw; that keeps the target, but no other GL state.
-    virtual const GpuTexture& OnGpu(Vector2 pixels) = 0;
+    virtual const GpuTexture& OnGpu(Vector2 pixels) const = 0;
 };
 
 /// A sprite that never changes, and is rasterised once for each of a ladder of sizes.
 class StillSprite : public Sprite {
 public:
-    const GpuTexture& OnGpu(Vector2 pixels) final;
+    const GpuTexture& OnGpu(Vector2 pixels) const final;
     virtual Image Rasterize(int width, int height) const = 0;
 
 private:
-    std::vector<std::shared_ptr<GpuTexture>> _textures; ///< By rung.
+    mutable std::vector<std::shared_ptr<GpuTexture>> _textures; ///< By rung.
 };
 
 /// A sprite drawn from SVG text.
@@ -54,12 +54,12 @@ public:
     /// The sprite of that name, made on first use, from now on showing `camera`, which stops being a main camera.
     static LiveSprite& Of(Camera& camera, std::string_view name);
 
-    const GpuTexture& OnGpu(Vector2 pixels) override;
+    const GpuTexture& OnGpu(Vector2 pixels) const override;
 
 private:
     Ref<Camera> _camera;
-    std::shared_ptr<GpuTarget> _samples;
-    std::shared_ptr<GpuTarget> _target;
+    mutable std::shared_ptr<GpuTarget> _samples;
+    mutable std::shared_ptr<GpuTarget> _target;
 };
 
 } // namespace Engine

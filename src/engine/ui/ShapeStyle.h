@@ -11,8 +11,8 @@ class Sprite;
 struct UiGradient {
     bool Enabled = false;
     Engine::Color Color = Engine::Color::Black();
-    Vector2 Direction{0, -1};                     ///< Towards the side that has this colour.
-    bool IsRadial = false;                        ///< The body's colour in the middle, this one at the rim.
+    Vector2 Direction{0, -1}; ///< Towards the side that has this colour.
+    bool IsRadial = false;    ///< The body's colour in the middle, this one at the rim.
     /// The colour is laid over the body by its alpha. Off, it takes the body's place: a clear one fades it out.
     bool IsOverlay = true;
 };

@@ -27,7 +27,11 @@ void SetMembership(List& list, Item item, bool isMember)
 
 UiSystem& UiSystem::Get() { return *theSystem; }
 
-UiSystem::UiSystem() : FrameSystem(FrameStage::Layout), _gestures(std::make_unique<GestureSystem>()), _painter(std::make_unique<UiPainter>()) {}
+UiSystem::UiSystem()
+    : FrameSystem(FrameStage::Layout), _gestures(std::make_unique<GestureSystem>()),
+      _painter(std::make_unique<UiPainter>())
+{
+}
 
 UiSystem::~UiSystem() = default;
 

@@ -100,7 +100,8 @@ TEST_F(UiLayoutTest, AMoveByTheTransformSurvivesTheNextLayout)
 
 TEST_F(UiLayoutTest, APooledBlockLandsInTheSamePlaceEveryTime)
 {
-    const Prefab row("Row", [](SceneObject& object) { object.Add<UiBlock>().SetSize(100, 100).SetAlignment(Align::Top); });
+    const Prefab row("Row",
+                     [](SceneObject& object) { object.Add<UiBlock>().SetSize(100, 100).SetAlignment(Align::Top); });
     for (const Axis axis : {Axis::None, Axis::Y}) {
         UiBlock& feed = AddBlock(Screen, 500, 500).SetLayout({.Axis = axis});
         for (int spawn = 0; spawn < 2; ++spawn) {

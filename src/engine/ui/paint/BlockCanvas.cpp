@@ -14,8 +14,8 @@ Color Premultiplied(Color color) { return color.WithAlpha(1.0f) * Clamp01(color.
 
 } // namespace
 
-BlockCanvas::BlockCanvas(const DrawList::Entry& entry, Vector2 screenPixels, UiBatcher& batcher, GlyphAtlas& glyphs) :
-    _entry(entry), _screenPixels(screenPixels), _batcher(batcher), _glyphs(glyphs)
+BlockCanvas::BlockCanvas(const DrawList::Entry& entry, Vector2 screenPixels, UiBatcher& batcher, GlyphAtlas& glyphs)
+    : _entry(entry), _screenPixels(screenPixels), _batcher(batcher), _glyphs(glyphs)
 {
     const auto& m = entry.ToClip.Values;
     if (!(m[15] > 0.0f)) {
@@ -73,7 +73,7 @@ const GpuTexture& BlockCanvas::TextureOf(const Sprite& sprite, Vector2 size) con
     // In doublings of the screen's own scale, so that a scale tween does not have the sprite made at every size.
     const float base = ScreenSpace::PixelsPerUnit();
     const float scale = base * std::exp2(std::ceil(std::log2(_pixelsPerUnit / base) - SPRITE_SCALE_SLACK));
-    return const_cast<Sprite&>(sprite).OnGpu(size * scale);
+    return sprite.OnGpu(size * scale);
 }
 
 void BlockCanvas::DrawSprite(const Sprite& sprite, Vector2 center, Vector2 size, Color color, float degrees)

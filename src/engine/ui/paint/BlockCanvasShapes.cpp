@@ -64,8 +64,9 @@ struct BlockCanvas::Fill {
         }
         const Vector2 fromCenter = Area.Within(point) - Vector2{0.5f, 0.5f};
         const float reach = std::abs(Gradient.Direction.X) + std::abs(Gradient.Direction.Y);
-        return Lerp(From, To, Gradient.IsRadial ? 2.0f * fromCenter.Length()
-                                                : 0.5f + Dot(fromCenter, Gradient.Direction) / reach);
+        return Lerp(From, To,
+                    Gradient.IsRadial ? 2.0f * fromCenter.Length()
+                                      : 0.5f + Dot(fromCenter, Gradient.Direction) / reach);
     }
 };
 

@@ -17,9 +17,13 @@ constexpr std::size_t MAX_LOOK_BACK = 24;
 std::unique_ptr<GpuGeometry> MakeGeometry()
 {
     constexpr auto BYTES = VertexAttribute::Kind::UnitByte;
-    return std::make_unique<GpuGeometry>(sizeof(UiVertex), std::initializer_list<VertexAttribute>{
-        {4, offsetof(UiVertex, Position)}, {4, offsetof(UiVertex, Color), BYTES}, {2, offsetof(UiVertex, Uv)},
-        {2, offsetof(UiVertex, Point)}, {4, offsetof(UiVertex, Shape)}, {4, offsetof(UiVertex, BorderColor), BYTES}});
+    return std::make_unique<GpuGeometry>(
+        sizeof(UiVertex), std::initializer_list<VertexAttribute>{{4, offsetof(UiVertex, Position)},
+                                                                 {4, offsetof(UiVertex, Color), BYTES},
+                                                                 {2, offsetof(UiVertex, Uv)},
+                                                                 {2, offsetof(UiVertex, Point)},
+                                                                 {4, offsetof(UiVertex, Shape)},
+                                                                 {4, offsetof(UiVertex, BorderColor), BYTES}});
 }
 
 void Apply(const UiDrawState& state, DepthMode depth)
