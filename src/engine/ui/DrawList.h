@@ -42,7 +42,7 @@ private:
 
 /// The pixels round an area whose units reach clip space by `toClip`; empty when it is behind the camera.
 Rect ProjectRect(const Matrix& toClip, const Rect& area, Vector2 screenPixels);
-/// The pixels that the screens take up: all of them, but for a wide window's side bars.
+/// The pixels that the screens take up: all of them, unless the host's screen is wider than 3:4.
 Rect ScreenContentRect();
 
 } // namespace Engine

@@ -11,6 +11,9 @@ namespace {
 constexpr float SHRINK_STEP = 0.96f;
 /// UI units; keeps a block that was sized by its text from breaking it anew over a rounding error.
 constexpr float FIT_TOLERANCE = 0.05f;
+// An outline fills the gaps between letters and words, so they widen by these shares of it.
+constexpr float LETTER_TRACKING = 0.15f;
+constexpr float SPACE_TRACKING = 0.7f;
 constexpr char32_t REPLACEMENT = U'?';
 
 /// What a tag asks for.
@@ -107,7 +110,8 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vector2 box)
     _advances.clear();
     ReadSymbols(text, _symbols);
     for (const Symbol& symbol : _symbols) {
-        _advances.push_back(symbol.SpriteIndex >= 0 ? SPRITE_SIZE : Font::Get().Advance(symbol.Character));
+        const float tracking = style.OutlineWidth * (symbol.Character == U' ' ? SPACE_TRACKING : LETTER_TRACKING);
+        _advances.push_back((symbol.SpriteIndex >= 0 ? SPRITE_SIZE : Font::Get().Advance(symbol.Character)) + tracking);
     }
 
     const Vector2 room = box + Vector2{FIT_TOLERANCE, FIT_TOLERANCE};

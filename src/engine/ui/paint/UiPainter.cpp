@@ -8,12 +8,6 @@
 
 namespace Engine {
 
-namespace {
-
-constexpr Color SIDE_BAR_COLOR{0.04f, 0.03f, 0.1f, 1.0f};
-
-} // namespace
-
 bool UiPainter::HidesWorld() const
 {
     UiSystem::Get().Flush();
@@ -41,7 +35,6 @@ void UiPainter::PaintScreen(Vector2 pixels)
     _list.AddScreens();
     PaintList(pixels);
     _batcher.Flush(DepthMode::Off);
-    PaintSideBars(pixels);
 }
 
 void UiPainter::AddWorldTrees(const RenderView& view, bool onTop)
@@ -69,19 +62,6 @@ void UiPainter::PaintList(Vector2 pixels)
             Guarded(entry.Block, [&] { entry.Block->Paint(canvas); });
         }
     }
-}
-
-void UiPainter::PaintSideBars(Vector2 pixels)
-{
-    const int bar = RoundToInt(ScreenContentRect().Min.X);
-    if (bar <= 0 || UiSystem::Get().Screens().empty()) {
-        return;
-    }
-    for (const int left : {0, RoundToInt(pixels.X) - bar}) {
-        Gpu::SetScissor(left, 0, bar, RoundToInt(pixels.Y));
-        Gpu::Clear(SIDE_BAR_COLOR);
-    }
-    Gpu::ClearScissor();
 }
 
 } // namespace Engine

@@ -20,7 +20,6 @@ private:
     /// Far to near.
     void AddWorldTrees(const RenderView& view, bool onTop);
     void PaintList(Vector2 pixels);
-    void PaintSideBars(Vector2 pixels);
 
     mutable DrawList _list;
     UiBatcher _batcher;
