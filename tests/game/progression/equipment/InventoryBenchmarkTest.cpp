@@ -1,0 +1,71 @@
+#include "engine/core/Random.h"
+#include "game/progression/equipment/InventoryOrderHelper.h"
+#include "game/progression/skill_tower/SkillTowerLibrary.h"
+#include "game/progression/stats/BaseStatDataSo.h"
+#include "game/progression/stats/PlayerStatController.h"
+#include "game/support/ProgressionTest.h"
+
+#include <ctime>
+#include <iostream>
+
+using namespace Engine;
+using namespace Game;
+
+namespace {
+
+using InventoryBenchmark = Testing::ProgressionTest;
+
+constexpr int ITEM_COUNT = 1000;
+constexpr int DEFINITION_COUNT = 14;
+constexpr double LOAD_BUDGET_MS = 250;
+constexpr double FRAME_BUDGET_MS = 16;
+
+/// Measures processor time, which other programs on the machine do not stretch.
+void ExpectWithin([[maybe_unused]] double budgetMs, std::string_view what, const std::function<void()>& work)
+{
+    const std::clock_t start = std::clock();
+    work();
+    const double milliseconds = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    std::cout << Format("{} with {} items: {:.2f} ms\n", what, ITEM_COUNT, milliseconds);
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(milliseconds, budgetMs) << what;
+#endif
+}
+
+} // namespace
+
+TEST_F(InventoryBenchmark, ThousandItemsLoadQuicklyAndChangeWithinAFrame)
+{
+    // Every slot is filled and nothing can be upgraded, so that no search for a badge ends early.
+    Json::List records;
+    for (int i = 0; i < ITEM_COUNT; ++i) {
+        const EquipmentSaveData record{
+            .InstanceID = Guid::NewRandom(),
+            .Subtype = i % DEFINITION_COUNT + 1,
+            .Level = Random::Range(1, 11),
+            .Rarity = static_cast<int>(Random::Pick(EnumValues<EquipmentRarity>())),
+            .IsEquipped = i < DEFINITION_COUNT && i % 2 == 0,
+        };
+        records.push_back(record.ToJson());
+    }
+    WriteSaveFile("player_equipment_inventory", Json(records).Dump());
+
+    ExpectWithin(LOAD_BUDGET_MS, "Loading", [this] { Boot(); });
+    EquipmentList& items = Inventory().Inventory;
+    ASSERT_EQ(std::ssize(items), ITEM_COUNT);
+    Make<PlayerStatController>([](auto& stats) {
+        stats.BaseStatDataSo = &Assets::Add<BaseStatDataSo>("Player");
+        stats.SkillTowerLibrary = &Assets::Add<SkillTowerLibrary>("Tower");
+    });
+    Step();
+
+    ExpectWithin(FRAME_BUDGET_MS, "Adding", [] { Give(1); });
+    ExpectWithin(FRAME_BUDGET_MS, "Swapping the weapon", [&] {
+        items.front()->Unequip();
+        items.back()->Equip();
+    });
+    ExpectWithin(FRAME_BUDGET_MS, "Sorting by rarity", [&] { InventoryOrderHelper::OrderByRarity(items); });
+    ExpectWithin(FRAME_BUDGET_MS, "Sorting by type", [&] { InventoryOrderHelper::OrderByType(items); });
+    ExpectWithin(FRAME_BUDGET_MS, "Sorting by level", [&] { InventoryOrderHelper::OrderByLevel(items); });
+    ExpectWithin(FRAME_BUDGET_MS, "Sorting for the forge", [&] { InventoryOrderHelper::OrderByForgable(items); });
+}
