@@ -6,7 +6,8 @@ using namespace Engine;
 
 TEST(GuidText, ReadsEitherCaseAndWritesLowerCase)
 {
-    EXPECT_EQ(Guid::Parse("0F8FAD5B-d9cb-469f-a165-00007728950E").value().ToString(), "0f8fad5b-d9cb-469f-a165-00007728950e");
+    EXPECT_EQ(Guid::Parse("0F8FAD5B-d9cb-469f-a165-00007728950E").value().ToString(),
+              "0f8fad5b-d9cb-469f-a165-00007728950e");
 }
 
 TEST(GuidText, RefusesAnyOtherForm)

@@ -73,11 +73,17 @@ void ProgressionTest::AddSceneOwners()
     Make<PlayerKeyInventory>([this](auto& keys) { keys.HaveAnyKey = HaveAnyKey; });
 }
 
-EquipmentDataSo& ProgressionTest::Definition(int subtype) { return *Inventory().EquipmentLibrary->AllEquipment.at(subtype - 1); }
+EquipmentDataSo& ProgressionTest::Definition(int subtype)
+{
+    return *Inventory().EquipmentLibrary->AllEquipment.at(subtype - 1);
+}
 
 UpgradeToken& ProgressionTest::TokenFor(EquipmentType type) { return Assets::Get<UpgradeToken>(EnumName(type)); }
 
-UpgradeTokenHolder& ProgressionTest::Tokens(EquipmentType type) { return *PlayerTokenHolderController::Instance()->GetTokenHolder(&TokenFor(type)); }
+UpgradeTokenHolder& ProgressionTest::Tokens(EquipmentType type)
+{
+    return *PlayerTokenHolderController::Instance()->GetTokenHolder(&TokenFor(type));
+}
 
 int ProgressionTest::Coins() { return BalanceManager::CurrentCoinBalance(); }
 
@@ -129,7 +135,8 @@ void ProgressionTest::AddInventory()
     auto& library = Assets::Add<EquipmentLibrary>("Equipment");
     for (const EquipmentType type : EnumValues<EquipmentType>()) {
         for (int i = 0; i < DEFINITIONS_PER_TYPE; ++i) {
-            library.AllEquipment.push_back(&AddDefinition(static_cast<int>(library.AllEquipment.size()) + 1, TokenFor(type)));
+            library.AllEquipment.push_back(
+                &AddDefinition(static_cast<int>(library.AllEquipment.size()) + 1, TokenFor(type)));
         }
     }
     auto& caps = Assets::Add<EquipmentRarityLevelLibrary>("Caps");

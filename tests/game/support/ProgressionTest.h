@@ -34,28 +34,35 @@ protected:
     static void SetCoins(int amount);
 
     /// An item that nobody owns.
-    static std::shared_ptr<Game::EquipmentInstance> Item(int subtype, int level = 1, Game::EquipmentRarity rarity = Game::EquipmentRarity::Common);
+    static std::shared_ptr<Game::EquipmentInstance> Item(int subtype, int level = 1,
+                                                         Game::EquipmentRarity rarity = Game::EquipmentRarity::Common);
     /// An item that the player owns.
-    static std::shared_ptr<Game::EquipmentInstance> Give(int subtype, int level = 1, Game::EquipmentRarity rarity = Game::EquipmentRarity::Common);
+    static std::shared_ptr<Game::EquipmentInstance> Give(int subtype, int level = 1,
+                                                         Game::EquipmentRarity rarity = Game::EquipmentRarity::Common);
 
     /// Counts the firings of `signal` from now on. The count lives as long as the test.
     template <class... Args>
     int& CountOf(Engine::Signal<Args...>& signal)
     {
-        int& count = *_counts.emplace_back(std::make_unique<int>());
-        signal.Connect(*this, [&count] { ++count; });
-        return count;
+        Counter& counter = *_counters.emplace_back(std::make_unique<Counter>());
+        signal.Connect(counter, [&counter] { ++counter.Count; });
+        return counter.Count;
     }
 
     Torvelin::BoolRef* HaveAnyKey = nullptr;
 
 private:
+    /// Owns its subscription, since the application still fires signals as it quits, after the counters are gone.
+    struct Counter : Engine::Object {
+        int Count = 0;
+    };
+
     void AddXpService();
     void AddTokenService();
     void AddInventory();
     void AddRewardAssets();
 
-    std::vector<std::unique_ptr<int>> _counts;
+    std::vector<std::unique_ptr<Counter>> _counters;
 };
 
 Torvelin::IncrementalValue LinearCurve(float base, float increment);

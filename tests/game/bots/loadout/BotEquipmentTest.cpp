@@ -85,7 +85,8 @@ TEST_F(BotEquipmentRolls, BotHasAWeaponAndThenTheSlotsItWasLuckyWith)
         types.push_back(item->GetEquipmentType());
     }
 
-    EXPECT_EQ(types, (std::vector{EquipmentType::Weapon, EquipmentType::Necklace, EquipmentType::Armor, EquipmentType::Pet}));
+    EXPECT_EQ(types,
+              (std::vector{EquipmentType::Weapon, EquipmentType::Necklace, EquipmentType::Armor, EquipmentType::Pet}));
 }
 
 TEST_F(BotEquipmentRolls, ItemLevelStraysUpToThreeFromTheCharactersPlaceWithinItsLimits)

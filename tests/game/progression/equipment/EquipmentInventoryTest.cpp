@@ -32,10 +32,12 @@ TEST_F(EquipmentInventory, SavedFormIsReadAndWrittenExactly)
     const std::string newId = Give(14, 4, EquipmentRarity::Legendary)->InstanceID.ToString();
     std::ranges::reverse(Inventory().Inventory);
     App().SetFocus(false);
-    EXPECT_EQ(ReadSaveFile(KEY),
+    EXPECT_EQ(
+        ReadSaveFile(KEY),
         R"([{"InstanceID":"0f8fad5b-d9cb-469f-a165-70867728950e","Type":1100,"Subtype":3,"Level":2,"Rarity":1000,"IsEquipped":false},)"
         R"({"InstanceID":"7c9e6679-7425-40de-944b-e07fc1f90ae7","Type":1600,"Subtype":5,"Level":40,"Rarity":1200,"IsEquipped":false},)"
-        R"({"InstanceID":")" + newId + R"(","Type":1600,"Subtype":14,"Level":4,"Rarity":1400,"IsEquipped":false}])");
+        R"({"InstanceID":")" +
+            newId + R"(","Type":1600,"Subtype":14,"Level":4,"Rarity":1400,"IsEquipped":false}])");
 }
 
 TEST_F(EquipmentInventory, RecordsThatGiveNoItemStayInTheFile)
@@ -114,7 +116,8 @@ TEST_F(EquipmentInventory, RefreshingAllItemsNotifiesAsRefreshingEachOneDoes)
     items[1]->Equip();
     std::string heard;
     for (Torvelin::BoolRef* badge : {Inventory().IsHaveEquippableEquipment, Inventory().IsHaveUpgradableEquipment}) {
-        badge->OnValueChanged.Connect(*this, [&heard, badge] { heard += Format("{}={} ", badge->Name, badge->Value()); });
+        badge->OnValueChanged.Connect(*this,
+                                      [&heard, badge] { heard += Format("{}={} ", badge->Name, badge->Value()); });
     }
     for (const auto& item : items) {
         item->OnCanEquipChanged.Connect(*this, [&] { heard += Format("{}={} ", item->Data->Name, item->CanEquip); });

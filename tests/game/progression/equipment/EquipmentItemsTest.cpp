@@ -55,7 +55,8 @@ TEST_F(EquipmentItems, UpgradeNeedsCoinsTokensAndRoomBelowTheCap)
         int Level, Coins, Tokens;
         bool CanUpgrade;
     };
-    for (const Row row : {Row{3, 300, 3, true}, {3, 299, 3, false}, {3, 300, 2, false}, {10, MAX_INT, MAX_INT, false}}) {
+    for (const Row row :
+         {Row{3, 300, 3, true}, {3, 299, 3, false}, {3, 300, 2, false}, {10, MAX_INT, MAX_INT, false}}) {
         Fund(row.Coins, row.Tokens);
         EXPECT_EQ(Item(1, row.Level)->CanUpgrade(), row.CanUpgrade) << row.Coins << " " << row.Tokens;
     }
@@ -107,7 +108,12 @@ TEST(EquipmentPrices, BulkPriceIsRoundedOnceAndNeverMoreThanIsHeld)
         int Coins, Tokens, BuyCount;
         UpgradePrice Price;
     };
-    for (const Row row : {Row{31, 4, 3, {31, 4}}, {30, 4, 2, {21, 3}}, {31, 3, 2, {21, 3}}, {20, 1, 1, {10, 1}}, {9, 4, 0, {0, 0}}, {999, 99, 5, {52, 7}}}) {
+    for (const Row row : {Row{31, 4, 3, {31, 4}},
+                          {30, 4, 2, {21, 3}},
+                          {31, 3, 2, {21, 3}},
+                          {20, 1, 1, {10, 1}},
+                          {9, 4, 0, {0, 0}},
+                          {999, 99, 5, {52, 7}}}) {
         const BulkUpgrade bulk = prices.CalculateBulkCosts(row.Coins, row.Tokens, 5, 1);
         EXPECT_EQ(bulk.BuyCount, row.BuyCount) << row.Coins << " " << row.Tokens;
         EXPECT_EQ(bulk.Price, row.Price) << row.Coins << " " << row.Tokens;

@@ -27,13 +27,15 @@ protected:
         Definition(1).Type = EquipmentType::Pet;
         EquipmentList given;
         for (int i = 0; i < 200; ++i) {
-            given.push_back(Item(Random::Range(1, 6), Random::Range(1, 4), Random::Pick(EnumValues<EquipmentRarity>())));
+            given.push_back(
+                Item(Random::Range(1, 6), Random::Range(1, 4), Random::Pick(EnumValues<EquipmentRarity>())));
         }
         const auto sortedBy = [&](Ranking ranking) {
             EquipmentList sorted = given;
             std::ranges::sort(sorted, {}, [&](const auto& item) {
-                return ranking({static_cast<int>(item->Rarity), static_cast<int>(item->Data->Type), item->Data->SubtypeID,
-                                item->Level(), static_cast<int>(std::find(given.begin(), given.end(), item) - given.begin())});
+                return ranking({static_cast<int>(item->Rarity), static_cast<int>(item->Data->Type),
+                                item->Data->SubtypeID, item->Level(),
+                                static_cast<int>(std::find(given.begin(), given.end(), item) - given.begin())});
             });
             return sorted;
         };
@@ -48,23 +50,38 @@ protected:
 
 TEST_F(InventoryOrders, ByRarity)
 {
-    ExpectOrder(InventoryOrderHelper::OrderByRarity,
-        [](SortKeys key) { return std::vector{-key.Rarity, -key.Type, -key.Subtype, key.Level, key.Place}; },
-        [](SortKeys key) { return std::vector{key.Subtype, -key.Level, -key.Place}; });
+    ExpectOrder(
+        InventoryOrderHelper::OrderByRarity,
+        [](SortKeys key) {
+            return std::vector{-key.Rarity, -key.Type, -key.Subtype, key.Level, key.Place};
+        },
+        [](SortKeys key) {
+            return std::vector{key.Subtype, -key.Level, -key.Place};
+        });
 }
 
 TEST_F(InventoryOrders, ByType)
 {
-    ExpectOrder(InventoryOrderHelper::OrderByType,
-        [](SortKeys key) { return std::vector{key.Type, -key.Rarity, -key.Level, -key.Subtype, -key.Place}; },
-        [](SortKeys key) { return std::vector{key.Level, key.Subtype, key.Place}; });
+    ExpectOrder(
+        InventoryOrderHelper::OrderByType,
+        [](SortKeys key) {
+            return std::vector{key.Type, -key.Rarity, -key.Level, -key.Subtype, -key.Place};
+        },
+        [](SortKeys key) {
+            return std::vector{key.Level, key.Subtype, key.Place};
+        });
 }
 
 TEST_F(InventoryOrders, ByLevel)
 {
-    ExpectOrder(InventoryOrderHelper::OrderByLevel,
-        [](SortKeys key) { return std::vector{-key.Level, -key.Rarity, key.Type, key.Subtype, key.Place}; },
-        [](SortKeys key) { return std::vector{key.Subtype, key.Place}; });
+    ExpectOrder(
+        InventoryOrderHelper::OrderByLevel,
+        [](SortKeys key) {
+            return std::vector{-key.Level, -key.Rarity, key.Type, key.Subtype, key.Place};
+        },
+        [](SortKeys key) {
+            return std::vector{key.Subtype, key.Place};
+        });
 }
 
 TEST_F(InventoryOrders, ForgeListsSelectedItemsThenGroupsThenTheRestAndNoLegendaries)
@@ -75,7 +92,8 @@ TEST_F(InventoryOrders, ForgeListsSelectedItemsThenGroupsThenTheRestAndNoLegenda
     group[1]->IsSelectedForForge = pair[1]->IsSelectedForForge = true;
     EquipmentList list{single, group[3], pair[1], Item(7, 1, Legendary), group[0], group[2], pair[0], group[1]};
 
-    EXPECT_EQ(InventoryOrderHelper::OrderByForgable(list), (EquipmentList{pair[1], group[1], group[0], group[2], group[3], pair[0], single}));
+    EXPECT_EQ(InventoryOrderHelper::OrderByForgable(list),
+              (EquipmentList{pair[1], group[1], group[0], group[2], group[3], pair[0], single}));
     EXPECT_EQ(list.front(), group[3]);
     EXPECT_EQ(list.size(), 8u);
 }

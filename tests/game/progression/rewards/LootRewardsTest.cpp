@@ -154,7 +154,8 @@ TEST_F(LootRewardRules, FlyInMergesAlwaysButEmptiesTheListOnlyAfterABattle)
 {
     Boot();
     Testing::SfxRecorder sounds;
-    auto& holder = Make<RewardHolder>([&](auto& made) { made.ClaimSfxPlayer = sounds.AddPlayer(made.GetObject(), SoundEffects::Footstep); });
+    auto& holder = Make<RewardHolder>(
+        [&](auto& made) { made.ClaimSfxPlayer = sounds.AddPlayer(made.GetObject(), SoundEffects::Footstep); });
     Step();
     RewardHolder::AddReward(std::make_shared<XpReward>(25));
     Paid<CoinReward>(1, 100);

@@ -77,7 +77,8 @@ TEST_F(SkillTowerRules, PurchasesAreAPrefixThatIsSavedOnRequest)
     Tower.LoadLibrary();
     EXPECT_EQ(ReadSaveFile("lastMinorPerkIndex"), "3");
     EXPECT_EQ(ReadSaveFile("lastMajorPerkIndex"), "0");
-    EXPECT_EQ(Tower.GetPurchasedPerks(), (std::vector{CyclePerk(0), CyclePerk(1), CyclePerk(2), CyclePerk(0), Tower.MajorPerks[0]->Perk}));
+    EXPECT_EQ(Tower.GetPurchasedPerks(),
+              (std::vector{CyclePerk(0), CyclePerk(1), CyclePerk(2), CyclePerk(0), Tower.MajorPerks[0]->Perk}));
 }
 
 TEST_F(SkillTowerRules, SavedIndicesAreHeldToTheirColumns)

@@ -53,7 +53,10 @@ protected:
     }
 
     void AddMinorSlot(Perk& perk) { Tower.MinorCyclePerks.emplace_back().Perk = &perk; }
-    void AddMajorEntry(Perk& perk) { Tower.MajorPerks.emplace_back(std::make_shared<SkillTowerPerkData>())->Perk = &perk; }
+    void AddMajorEntry(Perk& perk)
+    {
+        Tower.MajorPerks.emplace_back(std::make_shared<SkillTowerPerkData>())->Perk = &perk;
+    }
 
     PlayerStatController& StartPlayer(Ref<HealthCore> health = nullptr)
     {
@@ -100,7 +103,8 @@ protected:
 
 TEST_F(StatControllers, PlayerSumsLevelItemsUnlockedPerksAndBoughtCycles)
 {
-    Definition(WEAPON).Abilities = {{&DamagePerk(1000), EquipmentRarity::Rare}, {&DamagePerk(7777), EquipmentRarity::Epic}};
+    Definition(WEAPON).Abilities = {{&DamagePerk(1000), EquipmentRarity::Rare},
+                                    {&DamagePerk(7777), EquipmentRarity::Epic}};
     AddMinorSlot(DamagePerk(300));
     auto& player = StartPlayer();
     EXPECT_EQ(DamageOf(player), 100);
@@ -173,8 +177,11 @@ TEST_F(StatControllers, HealthPerkFollowsItsRule)
         float Hurt, Full;
     };
     Give(ARMOR)->Equip();
-    for (const Row row : {Row{Rule::LessThan, 150, 100}, {Rule::LessOrEqual, 150, 150}, {Rule::EqualTo, 100, 150},
-                          {Rule::GreaterOrEqual, 100, 150}, {Rule::GreaterThan, 100, 100}}) {
+    for (const Row row : {Row{Rule::LessThan, 150, 100},
+                          {Rule::LessOrEqual, 150, 150},
+                          {Rule::EqualTo, 100, 150},
+                          {Rule::GreaterOrEqual, 100, 150},
+                          {Rule::GreaterThan, 100, 100}}) {
         SCOPED_TRACE(EnumName(row.ActivateIf));
         AddHealthPerkToArmor(row.ActivateIf);
         auto& health = Make<BasicHealth>();

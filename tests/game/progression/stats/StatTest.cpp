@@ -66,8 +66,9 @@ TEST_F(StatRules, EachTypeReachesItsOwnStatAndOnlyTheHolderAnnouncesIt)
     auto& controller = Make<PlainStatController>();
     StatHolder& stats = *controller.CurrentStats;
     const int& changes = CountOf(stats.OnStatsChanged);
-    const std::array byType{stats.Damage, stats.MaxHealth, stats.MovementSpeed, stats.CritChance, stats.CritDamage,
-                            stats.AttackSpeed, stats.CoinMultiplier, stats.XpMultiplier, stats.Heal};
+    const std::array byType{stats.Damage,         stats.MaxHealth,    stats.MovementSpeed,
+                            stats.CritChance,     stats.CritDamage,   stats.AttackSpeed,
+                            stats.CoinMultiplier, stats.XpMultiplier, stats.Heal};
 
     for (int type = 0; type < 9; ++type) {
         stats.AddStatModifier(Modifier(1, Additive, StatType{type}));
@@ -86,7 +87,8 @@ TEST(LevelUpBuffs, GrowThroughTheTableAndThenByItsLastEntry)
     struct Row {
         int Level, Damage, DamageDelta;
     };
-    for (const Row row : {Row{0, 0, 0}, {1, 0, 0}, {2, 2, 2}, {3, 5, 3}, {5, 14, 5}, {24, 299, 24}, {25, 324, 25}, {26, 349, 25}}) {
+    for (const Row row :
+         {Row{0, 0, 0}, {1, 0, 0}, {2, 2, 2}, {3, 5, 3}, {5, 14, 5}, {24, 299, 24}, {25, 324, 25}, {26, 349, 25}}) {
         SCOPED_TRACE(row.Level);
         EXPECT_EQ(PlayerLevelUpBuffs::GetDamageAtLevel(row.Level), row.Damage);
         EXPECT_EQ(PlayerLevelUpBuffs::GetHealthAtLevel(row.Level), 2 * row.Damage);

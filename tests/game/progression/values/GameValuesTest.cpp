@@ -70,7 +70,8 @@ TEST_F(GameValues, SetterWritesAtItsChosenMomentOnly)
     Ref<SceneObject> setters;
     Scenes::Load(Scenes::Register("Setters", [&] {
         setters = SceneObject::Create("Setters");
-        for (const SetTime moment : {SetTime::OnCreated, SetTime::OnEnabled, SetTime::OnStarted, SetTime::OnSceneLoaded}) {
+        for (const SetTime moment :
+             {SetTime::OnCreated, SetTime::OnEnabled, SetTime::OnStarted, SetTime::OnSceneLoaded}) {
             auto& setter = setters->Add<ValueSetter>();
             setter.SetOn = moment;
             setter.Reference = &Assets::Add<IntRef>("Value");

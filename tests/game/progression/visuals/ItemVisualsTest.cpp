@@ -21,7 +21,8 @@ protected:
     EquipmentViews()
     {
         Boot();
-        Colors.RarityColors = {{EquipmentRarity::Common, Picture("GreyFrame"), {}, GREY}, {EquipmentRarity::Epic, Picture("PurpleFrame"), {}, PURPLE}};
+        Colors.RarityColors = {{EquipmentRarity::Common, Picture("GreyFrame"), {}, GREY},
+                               {EquipmentRarity::Epic, Picture("PurpleFrame"), {}, PURPLE}};
         Icons.CategoryIconDataSet = {{EquipmentType::Weapon, Picture("BigSword"), Picture("SmallSword")}};
     }
 
@@ -116,7 +117,8 @@ TEST_F(EquipmentViews, ForgeCardIsLockedWhileItsItemSitsInASlot)
     card.CategoryImageParent = Mark();
     card.Button = Make<UiBlock2D>().GetObject().Add<Torvelin::TorvelinButton>();
     const auto looks = [&] {
-        return std::vector{card.CanMergeIcon->IsActiveSelf(), card.CategoryImageParent->IsActiveSelf(), card.Button->Interactable, card.IsSelectedIcon->IsActiveSelf()};
+        return std::vector{card.CanMergeIcon->IsActiveSelf(), card.CategoryImageParent->IsActiveSelf(),
+                           card.Button->Interactable, card.IsSelectedIcon->IsActiveSelf()};
     };
     auto& slot = MakeView<ForgeSlotEquipmentVisual>();
     slot.IsEquippedIcon = Mark();
