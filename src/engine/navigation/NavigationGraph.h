@@ -40,6 +40,7 @@ private:
     void Update() override;
 
     std::unique_ptr<NavigationMesh> _mesh;
+    bool _hasUpdated = false;
 };
 
 } // namespace Engine

@@ -9,7 +9,9 @@
 namespace Engine {
 
 class Corridor;
+class NavigationGraph;
 class NavigationMesh;
+class Neighbours;
 class Rigidbody;
 
 /// Walks its object along the paths of the PathRequester beside it (added when missing), on the ground and round other
@@ -36,6 +38,8 @@ public:
     /// Stops the agent, and cancels the requester's running request.
     void ClearPath();
 
+    /// Its body was made kinematic: it stands still, and the others walk through it.
+    bool IsHeld() const;
     /// Horizontal; zero while disabled.
     Vector3 Velocity() const { return _velocity; }
     /// Along the path; infinite without one.
@@ -71,13 +75,17 @@ private:
     };
 
     void TakePath(const Path& path);
-    void Follow(const Path& path);
-    bool FindFooting(NavigationMesh& mesh, float seconds);
-    Vector3 Steer(float seconds);
-    void Walk(NavigationMesh& mesh, float seconds);
+    /// Makes the corridor agree with the transform. False while the agent is still on its way back to the graph.
+    bool FindFooting(NavigationGraph& graph, float seconds);
+    /// The velocity that follows the path; notes the arrival at its end.
+    Vector3 Steer(const NavigationMesh& mesh, const Neighbours& neighbours, float seconds);
+    void Walk(const NavigationMesh& mesh, float seconds);
+    void WatchProgress(Vector3 wanted, Vector3 moved, float seconds);
     void BeginCrossing();
     void Cross(float seconds);
-    void MoveTo(Vector3 position, Vector3 velocity, float seconds);
+    /// Straight there, on the graph or not. Tells whether it has arrived.
+    bool Glide(Vector3 target, float seconds);
+    void Face(float seconds);
     void SetVelocity(Vector3 velocity);
 
     Ref<PathRequester> _requester;
@@ -89,13 +97,14 @@ private:
     Ref<NavigationLink> _nextLink;
     Vector3 _destination;
     Vector3 _pathEnd;
+    std::optional<Vector3> _restingPlace; ///< Where it last stood still on the ground.
     Vector3 _velocity;
     Vector3 _steeringTarget;
-    Vector3 _lastPosition;
     float _lengthAfterStretch = 0.0f;
     float _blockedTime = 0.0f;
     float _squeezeTime = 0.0f; ///< Seconds for which it still ignores the others, to get out of a jam.
     bool _hasPath = false;
+    bool _mustPlan = false; ///< The corridor no longer leads to the destination.
     bool _isAtEnd = false;
     bool _beganKinematic = false;
 };

@@ -16,6 +16,7 @@ namespace {
 constexpr float FRICTION = 0.75f; ///< Of one side; the two are multiplied.
 constexpr float HULL_MARGIN = 0.01f;
 constexpr float LOOK_AROUND = 0.5f; ///< How near a body must come for a solid to join the solver's world.
+constexpr float CORE_SHARE = 0.8f;  ///< Of a body's thickness: what sinks in deeper is past saving by contacts.
 constexpr float SLEEP_SPEED = 0.1f;
 constexpr int CONTACT_POOL_SIZE = 256;
 
@@ -130,13 +131,9 @@ public:
         }
         Body& body = _bodies.emplace_back(&owner, std::make_unique<btRigidBody>(owner.Mass(), nullptr, &shape, inertia),
                                           owner.Rotation().Inverse() * (center - owner.Position()),
-                                          parts.empty() ? 0.0f : extent.Size().Length() * 0.5f);
+                                          parts.empty() ? 0.0f : extent.Size().Length() * 0.5f, thickness);
         body.Native->setAngularFactor(owner.IsRotationFrozen() ? 0.0f : 1.0f);
         body.Native->setSleepingThresholds(SLEEP_SPEED, SLEEP_SPEED);
-        if (owner.CollisionMode() == CollisionDetectionMode::Continuous && !parts.empty()) {
-            body.Native->setCcdMotionThreshold(thickness);
-            body.Native->setCcdSweptSphereRadius(thickness * 0.5f);
-        }
         Enter(*body.Native, owner.GetObject().Layer);
         Place(body);
     }
@@ -165,6 +162,9 @@ public:
     void Step(float seconds)
     {
         for (Body& body : _bodies) {
+            if (body.Owner->CollisionMode() == CollisionDetectionMode::Continuous) {
+                BrakeAtSolids(body, seconds);
+            }
             HandOver(body, seconds);
             if (body.Native->isActive()) {
                 CopySolidsNear(body, seconds);
@@ -186,6 +186,7 @@ private:
         std::unique_ptr<btRigidBody> Native;
         Vector3 CenterOfMass; ///< From the object's origin, along its axes.
         float Reach;          ///< From the centre of mass.
+        float Thickness;      ///< Of its thinnest collider.
     };
 
     /// A solid that is not simulated itself.
@@ -256,6 +257,27 @@ private:
         const Quaternion rotation = FromBullet(body.Native->getOrientation());
         const Vector3 center = FromBullet(body.Native->getCenterOfMassPosition());
         owner._pose.Advance(center - rotation * body.CenterOfMass, rotation);
+    }
+
+    /// Lets a fast body get no farther this step than the first solid on its way. Bullet does that for no compound.
+    void BrakeAtSolids(const Body& body, float seconds) const
+    {
+        Rigidbody& owner = *body.Owner;
+        const float length = owner._velocity.Length() * seconds;
+        if (length <= body.Thickness) {
+            return;
+        }
+        const Vector3 direction = owner._velocity.Normalized();
+        const Shape core =
+            Shape::Sphere(FromBullet(body.Native->getCenterOfMassPosition()), body.Thickness * CORE_SHARE);
+        Impact first{length};
+        const LayerMask layers = _colliders.CollisionMask(owner.GetObject().Layer);
+        _colliders.SearchSolids(layers, Grown(core.WorldBounds(), length), [&](const ColliderProxy& solid) {
+            if (solid.Body != &owner) {
+                first = Sweep(core, direction, first.Distance, solid.Geometry).value_or(first);
+            }
+        });
+        owner._velocity -= first.Normal * (Dot(owner._velocity, first.Normal) * (1.0f - first.Distance / length));
     }
 
     void CopySolidsNear(const Body& body, float seconds)
