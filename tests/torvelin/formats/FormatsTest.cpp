@@ -11,9 +11,16 @@ namespace {
 TEST(FormatsTest, AmountsOfFiveDigitsOrMoreAreShortened)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "0"},           {9'999, "9999"},     {10'000, "10.0K"},   {12'345, "12.3K"},
-        {99'999, "100.0K"}, {1'000'000, "1.0M"}, {1'500'000, "1.5M"}, {1'234'567'890, "1.2B"},
-        {-50'000, "-50000"}, {Engine::MAX_INT, "INF"},
+        {0, "0"},
+        {9'999, "9999"},
+        {10'000, "10.0K"},
+        {12'345, "12.3K"},
+        {99'999, "100.0K"},
+        {1'000'000, "1.0M"},
+        {1'500'000, "1.5M"},
+        {1'234'567'890, "1.2B"},
+        {-50'000, "-50000"},
+        {Engine::MAX_INT, "INF"},
     };
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(MoneyFormat::DefaultWithoutIcon(amount), text);
