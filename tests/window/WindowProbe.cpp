@@ -38,6 +38,9 @@ class Witness final : public Component {
 
 } // namespace
 
+/// Keeps the GL driver loaded to the end: once it is gone, the leak checker takes what its globals held for lost.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+
 int main(int argumentCount, char** arguments)
 {
     GameDefinition game = Content::DefineGame();

@@ -8,7 +8,8 @@ trap 'kill -KILL $game 2>/dev/null || true; kill $server 2>/dev/null || true; rm
 cd "$work"
 touch out err
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export ALSOFT_DRIVERS=null XDG_DATA_HOME=$work/home
+# Nothing here may reach the desktop of whoever runs the tests: its speakers, its saves or its session bus.
+export ALSOFT_DRIVERS=null DBUS_SESSION_BUS_ADDRESS=unix:path=$work/none XDG_DATA_HOME=$work/home
 
 fail() {
     echo "FAILED: $*"
