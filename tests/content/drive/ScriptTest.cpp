@@ -110,6 +110,14 @@ TEST_F(ScriptTest, TheMonkeyFindsButtonsButNeverCoveredOnes)
     EXPECT_FALSE(SaveStore::Exists("Covered"));
 }
 
+TEST_F(ScriptTest, AnErrorInsideAFrameIsCountedAndPlayGoesOn)
+{
+    Player.Launch();
+    Find<UiBlock>("Buy").OnClick.Connect(*this, [] { throw std::runtime_error("a broken handler"); });
+    EXPECT_TRUE(Play("tap Buy\n tap Twin"));
+    EXPECT_TRUE(TakeError("a broken handler"));
+}
+
 /// The local publishing SDK's cards, as a player meets them.
 class ServiceCardsTest : public ScriptTest {
 protected:
