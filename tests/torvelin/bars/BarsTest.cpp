@@ -71,12 +71,14 @@ TEST_F(BarsTest, UseCountIconsFollowTheCountWithinItsLimitsEvenMidAnimation)
 {
     auto& uses = Make<UseCountContainer>();
     uses.IconContainer = uses.GetTransform();
-    uses.IconPrefab = Prefab("Use", [](SceneObject& icon) { icon.Add<UseCountIcon>().FullImage = icon.AddChild("Full"); });
+    uses.IconPrefab =
+        Prefab("Use", [](SceneObject& icon) { icon.Add<UseCountIcon>().FullImage = icon.AddChild("Full"); });
     const auto settled = [&] {
         RunFor(0.3f);
         std::string row;
         for (const auto& icon : uses.GetComponentsInChildren<UseCountIcon>()) {
-            row += icon->FullImage->IsActiveSelf() && icon->FullImage->GetTransform().LocalScale().X > 0.99f ? '#' : '.';
+            row +=
+                icon->FullImage->IsActiveSelf() && icon->FullImage->GetTransform().LocalScale().X > 0.99f ? '#' : '.';
         }
         return row;
     };

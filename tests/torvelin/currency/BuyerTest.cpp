@@ -57,7 +57,9 @@ TEST_F(BuyerTest, ItHearsOnlyItsOwnCurrencyAndOnlyWhileEnabled)
 
 TEST_F(BuyerTest, BalanceLabelsFollowTheirCurrencyAndTheNewestShownIsTheFlyTarget)
 {
-    const auto addLabel = [&]() -> MoneyText& { return Make<MoneyText>([&](MoneyText& t) { t.Text = Make<TextBlock>(); }); };
+    const auto addLabel = [&]() -> MoneyText& {
+        return Make<MoneyText>([&](MoneyText& t) { t.Text = Make<TextBlock>(); });
+    };
     auto& topBar = addLabel();
     auto& popup = addLabel();
     EXPECT_EQ(BalanceManager::ActiveCoinBalanceText().Get(), &popup.GetTransform());

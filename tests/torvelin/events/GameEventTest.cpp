@@ -119,6 +119,7 @@ TEST_F(GameEventTest, ARaiserFiresOnlyAtItsMoment)
         raiser.SetEnabled(true);
         EXPECT_EQ(Heard, expected);
         EXPECT_EQ(GameEventLogs::Logs->back().Sender.Get(), &raiser.GetObject());
+        raiser.GetObject().DestroyImmediately();
     }
 }
 

@@ -80,7 +80,9 @@ TEST_F(HudTest, ABurstOfAtMostFifteenIconsStartsOverItsSourceAndAimsAtTheLatestT
         icon.Emitter = object.Add<UiParticleEmitter>();
         icon.FlyTarget = &target;
     });
-    const Transform& source = Make<Component>([](Component& c) { c.GetTransform().SetPosition({0, 0, 10}); }).GetTransform();
+    const Transform& source = Make<Component>([](Component& c) {
+                                  c.GetTransform().SetPosition({0, 0, 10});
+                              }).GetTransform();
     EXPECT_FALSE(FlyingIcons::Spawn(1, coins, source));
     Make<Camera>();
 

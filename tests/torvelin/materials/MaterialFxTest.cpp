@@ -43,7 +43,8 @@ TEST_F(MaterialFxTest, AFlashEndsOnItsColourUnlessItFlickersAndReturns)
 
 TEST_F(MaterialFxTest, BlinkingStartsHiddenAndEndsAsAsked)
 {
-    const std::tuple<int, bool, const char*> cases[] = {{3, false, ".#.#.##"}, {3, true, ".#.#..."}, {1, true, "......."}};
+    const std::tuple<int, bool, const char*> cases[] = {
+        {3, false, ".#.#.##"}, {3, true, ".#.#..."}, {1, true, "......."}};
     for (const auto& [flicks, staysHidden, expected] : cases) {
         Fx.MakeInvisible(flicks, 0.1f, staysHidden);
         Step(3);
