@@ -2,6 +2,7 @@
 
 #include "content/SceneIndex.h"
 #include "content/audio/Sounds.h"
+#include "content/ui/Theme.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/render/Graphics.h"
@@ -24,6 +25,7 @@ void Install(AssetLoader& loader)
     // A file can only name assets that are loaded before it.
     LoadEngineAssets(loader);
     LoadSounds(loader);
+    LoadTheme(loader);
 
     RegisterScenes();
 }

@@ -1,31 +1,36 @@
 #include "content/boot/BootScene.h"
 
+#include "content/SceneIndex.h"
+#include "content/audio/Sounds.h"
+#include "content/scenes/SceneBasics.h"
+#include "content/settings/Settings.h"
+#include "content/ui/Builder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/ScreenSpace.h"
-#include "engine/ui/TextBlock.h"
-#include "engine/ui/UiBlock2D.h"
+#include "torvelin/bars/TorvelinProgressBar.h"
+#include "torvelin/boot/LoadingScreen.h"
 
 using namespace Engine;
+using namespace Torvelin;
 
 namespace Content {
 
 namespace {
 
-constexpr Color INK{0.07f, 0.05f, 0.2f};
-constexpr Color NIGHT{0.2f, 0.15f, 0.5f};
-constexpr Color GOLD{1.0f, 0.82f, 0.2f};
-constexpr float BAR_SECONDS = 2.0f;
-
-void AddStage()
+/// The application-lifetime services, which no later scene may hold.
+void AddServices()
 {
-    auto& camera = SceneObject::Create("Camera").Add<Camera>();
-    camera.Stack.push_back(ScreenSpace::UiCamera());
-    camera.BackgroundColor = NIGHT;
+    AddAudioServices();
+    AddHapticsService();
+}
+
+void AddStage(Camera& camera)
+{
     camera.GetTransform().SetPosition({0, 4.2f, -11.5f});
     camera.GetTransform().LookAt({0, 0.9f, 0});
     SceneLighting::Current().ShadowDistance = 18.0f;
@@ -37,39 +42,29 @@ void AddStage()
     quorby.Add<Animator>().SetController(&Assets::Get<AnimatorController>("Menu"));
 }
 
-void AddProgressBar(SceneObject& screen)
+void AddLoadingScreen()
 {
-    auto& track = screen.AddChild("ProgressBar").Add<UiBlock2D>();
-    track.SetSize(860, 84).SetAlignment(Align::Bottom).SetY(300).SetPadding(Insets::All(12));
-    track.Color = INK;
-    track.CornerRadius = INFINITE;
+    const auto screen = Ui::Builder::Screen("LoadingScreen");
+    auto& loading = screen.Add<LoadingScreen>();
+    loading.MainMenuIndex = BuildIndex(SceneIndex::MainMenu);
+    loading.TutorialIndex = BuildIndex(SceneIndex::Tutorial);
 
-    auto& fill = track.GetObject().AddChild("Fill").Add<UiBlock2D>();
-    fill.SetWidth(0).SetMinSize({60, 0}).SetAlignment(Align::Left);
-    fill.Color = GOLD;
-    fill.CornerRadius = INFINITE;
-    Tweens::Value(fill, 0.0f, 1.0f, BAR_SECONDS, [&fill](float share) { fill.SetWidth(Length::Percent(share)); });
-}
+    screen.Label("Quorby", 280).At(Align::Top, 0, -300).Tint(Theme().GoldText);
+    screen.Label("Be the last one standing!", Theme().HeadingFont).At(Align::Top, 0, -660);
 
-void AddScreen()
-{
-    SceneObject& screen = SceneObject::Create("BootScreen");
-    screen.Add<ScreenSpace>();
-
-    auto& title = screen.AddChild("Title").Add<TextBlock>();
-    title.SetStyle({.FontSize = 280, .OutlineWidth = 0.08f, .OutlineDrop = 0.06f, .OutlineColor = INK});
-    title.SetText("Quorby").SetAlignment(Align::Top).SetY(-340);
-    title.Color = GOLD;
-
-    AddProgressBar(screen);
+    const auto track = screen.Bar("ProgressBar", Theme().Yellow).Size(860, 84).At(Align::Bottom, 0, 300);
+    track.Label("Loading...");
+    auto& bar = track.Get<TorvelinProgressBar>();
+    Tweens::Value(bar, 0.1f, 1.0f, loading.MinWaitTime, [&bar](float share) { bar.SetProgress(share); });
 }
 
 } // namespace
 
 void BuildBootScene()
 {
-    AddStage();
-    AddScreen();
+    AddServices();
+    AddStage(AddSceneBasics());
+    AddLoadingScreen();
 }
 
 } // namespace Content

@@ -29,6 +29,7 @@ public:
     /// Adds the components a button needs, once.
     void Initialize();
     void UpdateInteractableState();
+    bool Reacts() const { return _isButtonActive && Interactable; }
     /// An authoring step: hands UiColor to a UiColorizeGroup on this object, or removes that without Colorize.
     void ApplyColors();
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Content {
+
+void BuildMainMenuScene();
+
+} // namespace Content
