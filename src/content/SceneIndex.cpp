@@ -1,6 +1,7 @@
 #include "content/SceneIndex.h"
 
 #include "content/boot/BootScene.h"
+#include "content/menu/MainMenuScene.h"
 #include "engine/scene/Scenes.h"
 
 namespace Content {
@@ -12,6 +13,8 @@ void BuildScene(SceneIndex scene)
     switch (scene) {
     case SceneIndex::Boot:
         return BuildBootScene();
+    case SceneIndex::MainMenu:
+        return BuildMainMenuScene();
     default:
         return;
     }

@@ -33,8 +33,8 @@ struct UiTheme {
     float ButtonHeight, BarHeight, Dot, TopBarHeight, BottomBarHeight, PopupWidth, PatternTile;
 
     float SmallFont, BodyFont, HeadingFont, TitleFont, HugeFont;
-    float SmallestFont;          ///< What a text may shrink to.
-    float TextOutline, TextDrop; ///< Ems.
+    float SmallestFont;           ///< What a text may shrink to.
+    float TextOutline, TextDrop;  ///< Ems.
     Engine::Vector2 PatternDrift; ///< Tiles a second.
 };
 

@@ -140,7 +140,10 @@ Builder Builder::ButtonFace(std::string name, const Swatch& swatch) const
     button.AsRow(theme.Gap * 0.5f).Padding(padding);
     const Builder face = button.Shape("Face", swatch.Main, theme.ButtonRadius - theme.Outline).Floating();
     face.Margin({overhang, overhang, 0, 0});
-    face.Shape("Shine", theme.Shine, INFINITE).Height(theme.Lip).Margin(Insets::Symmetric(theme.Gap * 0.8f, 0)).At(Align::Top, 0, -theme.Outline);
+    face.Shape("Shine", theme.Shine, INFINITE)
+        .Height(theme.Lip)
+        .Margin(Insets::Symmetric(theme.Gap * 0.8f, 0))
+        .At(Align::Top, 0, -theme.Outline);
 
     auto& look = button.Add<ButtonLook>();
     look.Face = face;

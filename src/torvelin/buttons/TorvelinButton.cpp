@@ -68,10 +68,9 @@ void TorvelinButton::SetButtonActive(bool active)
 void TorvelinButton::UpdateInteractableState()
 {
     Initialize();
-    const bool reacts = _isButtonActive && Interactable;
-    _interactable->SetEnabled(reacts);
+    _interactable->SetEnabled(Reacts());
     if (DimOnDisable) {
-        _clipMask->Tint = reacts ? Color::White() : DIMMED;
+        _clipMask->Tint = Reacts() ? Color::White() : DIMMED;
     }
 }
 
