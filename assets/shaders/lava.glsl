@@ -49,14 +49,14 @@ vec3 Melted(vec3 ground, vec3 world)
     ground = mix(ground, ground * vec3(0.75, 0.4, 0.25) + vec3(0.3, 0.08, 0.0), heat * heat);
     // A crust of cinders, with the glow showing through its cracks.
     vec3 crust = mix(ORANGE_HOT, CINDER, Ramp(0.04, 0.14, flow.r));
-    ground = mix(ground, crust, Ramp(-0.42, -0.36, beyond + (flow.b - 0.5) * 0.35));
+    ground = mix(ground, crust, Ramp(-0.46, -0.4, beyond + (flow.b - 0.5) * 0.25));
     return mix(ground, LavaColor(flow, beyond), Ramp(-0.03, 0.03, beyond));
 }
 
 vec3 Charred(vec3 color, vec3 world)
 {
     float burn = Ramp(-0.8, 0.8, length(world.xz) - uLavaRadius);
-    float glow = 1.0 - Ramp(0.0, 1.3, world.y);
-    vec3 ember = CINDER * (0.6 + 1.5 * dot(color, vec3(0.33))) + ORANGE_HOT * (glow * glow * 0.85);
+    float glow = 1.0 - Ramp(0.0, 0.6, world.y);
+    vec3 ember = CINDER * (0.25 + 2.4 * dot(color, vec3(0.33))) + ORANGE_HOT * (glow * glow * 0.85);
     return mix(color, ember, burn);
 }

@@ -19,7 +19,9 @@ void main()
 {
     float light = smoothstep(0.04, 0.3, vLit.a);
 #ifdef SHADOWED
-    light *= texture(uShadowMap, vShadow);
+    // Shadows fade out towards the map's border; what lies off it is lit.
+    vec2 fromMiddle = abs(vShadow.xy - 0.5);
+    light *= clamp(max(fromMiddle.x, fromMiddle.y) * 50.0 - 24.0, texture(uShadowMap, vShadow), 1.0);
 #endif
     vec3 color = mix(vShade.rgb, vLit.rgb, light);
     color += uRimColor.rgb * (uRimColor.a * smoothstep(0.52, 0.8, vShade.a) * (0.45 + 0.55 * light));

@@ -12,7 +12,7 @@ void LoadRenderAssets(AssetLoader& loader);
 
 /// What the last frame took.
 struct FrameStatistics {
-    int DrawCalls = 0;
+    int DrawCalls = 0; ///< For cameras, like Triangles.
     int Triangles = 0; ///< Seen by cameras; without the painters'.
     int ShadowTriangles = 0;
 };

@@ -11,6 +11,7 @@ namespace {
 using Cell = std::pair<int, int>;
 
 Static<std::vector<StaticScenery*>> enabledScenery;
+Static<int> version;
 
 /// Sorts triangles into chunks by their patch of ground and by how they are drawn.
 class ChunkBuilder {
@@ -81,12 +82,23 @@ const std::vector<StaticScenery::Chunk>& StaticScenery::Chunks()
     return _chunks;
 }
 
-void StaticScenery::Enabled() { enabledScenery->push_back(this); }
+int StaticScenery::Version() { return *version; }
 
-void StaticScenery::Disabled() { std::erase(*enabledScenery, this); }
+void StaticScenery::Enabled()
+{
+    enabledScenery->push_back(this);
+    ++*version;
+}
+
+void StaticScenery::Disabled()
+{
+    std::erase(*enabledScenery, this);
+    ++*version;
+}
 
 void StaticScenery::Merge()
 {
+    ++*version;
     _chunks.clear();
     ChunkBuilder builder(_chunks, ChunkSize);
     for (const Ref<MeshRenderer>& renderer : GetComponentsInChildren<MeshRenderer>()) {

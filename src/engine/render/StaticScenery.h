@@ -5,7 +5,8 @@
 namespace Engine {
 
 /// Draws the opaque mesh renderers below its object as a few merged chunks, each culled by itself. They are merged
-/// when first drawn and again after one is hidden or given another material; they must not move.
+/// when first drawn and again after one is hidden or given another material; they must not move. Merging
+/// takes a few frames' time, so keep what changes during play out of it.
 class StaticScenery final : public Component {
 public:
     /// The triangles of one patch of ground that are drawn alike, in world space.
@@ -19,6 +20,8 @@ public:
     float ChunkSize = 8.0f; ///< The side of a chunk on the ground.
 
     static const std::vector<StaticScenery*>& AllEnabled();
+    /// Changes whenever any enabled scenery has.
+    static int Version();
 
     /// Merges first, if anything has changed.
     const std::vector<Chunk>& Chunks();

@@ -19,12 +19,22 @@ constexpr ShaderProperty SATURATION = "_HSV_S";
 constexpr int MAIN_TEXTURE_UNIT = 0;
 constexpr int SHADOW_UNIT = 1;
 constexpr int LAVA_UNIT = 2;
+constexpr int TRIANGLES_PER_HANDOVER = 12000;
 /// The pixels a material's sprite is rasterised at.
 constexpr Vector2 TEXTURE_SIZE{128, 128};
 
 bool IsMirrored(const Matrix& matrix)
 {
     return Dot(Cross(matrix.Column(0), matrix.Column(1)), matrix.Column(2)) < 0.0f;
+}
+
+/// A box round a caster and its shadow, which falls to the ground at height 0 or at least by the caster's own height.
+Bounds WithShadow(Bounds bounds, Vector3 sunDirection)
+{
+    const float drop = std::max(bounds.Max.Y, bounds.Size().Y);
+    const Vector3 fall = sunDirection * (drop / std::max(-sunDirection.Y, 0.01f));
+    bounds.Include(Bounds{bounds.Min + fall, bounds.Max + fall});
+    return bounds;
 }
 
 void SetMaterialValues(GpuProgram& program, const DrawItem& item)
@@ -54,42 +64,14 @@ ScenePass::ScenePass(const RenderView& view, const SceneLighting& lighting)
     }
 }
 
-template <class Pose, class Materials>
-void ScenePass::AddIfNeeded(const Bounds& bounds, bool castsShadows, Pose pose, Materials materialOf)
-{
-    const bool isSeen = _frustum.Sees(bounds);
-    const bool isCaster = castsShadows && _shadows && _shadows->Reaches(bounds);
-    const PosedMesh posed = isSeen || isCaster ? pose() : PosedMesh();
-    if (posed.Geometry == nullptr || posed.Geometry->Indices.empty()) {
-        return;
-    }
-    for (int slot = 0; slot < posed.Geometry->SlotCount(); ++slot) {
-        const DrawItem item{posed, slot, materialOf(slot), bounds};
-        if (isSeen) {
-            AddVisible(item);
-        }
-        if (isCaster) {
-            AddCaster(item);
-        }
-    }
-}
-
 void ScenePass::AddScene()
 {
     for (StaticScenery* scenery : StaticScenery::AllEnabled()) {
-        for (const StaticScenery::Chunk& chunk : scenery->Chunks()) {
-            if (_view.Layers.Has(chunk.Layer)) {
-                AddIfNeeded(
-                    chunk.Geometry.GetBounds(), chunk.CastsShadows, [&] { return PosedMesh{&chunk.Geometry}; },
-                    [&](int) { return chunk.Surface; });
-            }
-        }
+        AddScenery(*scenery);
     }
     for (Renderer* renderer : Renderer::AllEnabled()) {
         if (_view.Layers.Has(renderer->GetObject().Layer) && !renderer->IsMerged()) {
-            AddIfNeeded(
-                renderer->WorldBounds(), renderer->CastsShadows, [&] { return renderer->Pose(_view); },
-                [&](int slot) { return &renderer->SharedMaterial(slot); });
+            AddRenderer(*renderer);
         }
     }
 }
@@ -98,7 +80,44 @@ void ScenePass::AddUnculled(DrawItem item, bool castsShadows)
 {
     AddVisible(item);
     if (castsShadows && _shadows) {
-        AddCaster(item);
+        _shadows->AddCaster(item);
+    }
+}
+
+void ScenePass::AddScenery(StaticScenery& scenery)
+{
+    for (const StaticScenery::Chunk& chunk : scenery.Chunks()) {
+        if (!_view.Layers.Has(chunk.Layer)) {
+            continue;
+        }
+        const Bounds& bounds = chunk.Geometry.GetBounds();
+        if (_frustum.Sees(bounds)) {
+            AddVisible({{&chunk.Geometry}, 0, chunk.Surface, bounds});
+        }
+        if (chunk.CastsShadows && _shadows && _shadows->Reaches(bounds)) {
+            _shadows->AddScenery();
+        }
+    }
+}
+
+void ScenePass::AddRenderer(Renderer& renderer)
+{
+    const Bounds bounds = renderer.WorldBounds();
+    const bool isSeen = _frustum.Sees(bounds);
+    const bool isCaster = renderer.CastsShadows && _shadows && _shadows->Reaches(bounds) &&
+                          (isSeen || _frustum.Sees(WithShadow(bounds, _lighting.SunDirection)));
+    const PosedMesh posed = isSeen || isCaster ? renderer.Pose(_view) : PosedMesh();
+    if (posed.Geometry == nullptr || posed.Geometry->Indices.empty()) {
+        return;
+    }
+    for (int slot = 0; slot < posed.Geometry->SlotCount(); ++slot) {
+        const DrawItem item{posed, slot, &renderer.SharedMaterial(slot), bounds};
+        if (isSeen) {
+            AddVisible(item);
+        }
+        if (isCaster) {
+            _shadows->AddCaster(item);
+        }
     }
 }
 
@@ -115,33 +134,27 @@ void ScenePass::AddVisible(DrawItem item)
     (material.Blend == BlendMode::Opaque ? _solids : _transparents).push_back({item});
 }
 
-void ScenePass::AddCaster(const DrawItem& item)
-{
-    const Material& material = *item.Surface;
-    if (material.Blend == BlendMode::Opaque && material.Shader != Shader::Unlit && material.Shader != Shader::Lava) {
-        _casters.push_back(item);
-    }
-}
-
 void ScenePass::DrawShadows()
 {
-    if (_casters.empty()) {
+    if (_shadows && !_shadows->IsEmpty()) {
+        _statistics.ShadowTriangles += _shadows->Draw();
+    } else {
         _shadows.reset();
-        return;
     }
-    _statistics.ShadowTriangles += _shadows->Draw(_casters);
-    _statistics.DrawCalls += static_cast<int>(_casters.size());
 }
 
 void ScenePass::DrawSolids()
 {
     ChooseVariants(_solids);
-    // The ground goes last and the rest nearest first, so that few hidden pixels are shaded.
-    std::ranges::stable_sort(_solids, {}, [](const Call& call) {
-        const Shader shader = call.Item.Surface->Shader;
-        return std::tuple(shader == Shader::Ground, call.Variant, call.Item.Distance);
-    });
-    Draw(_solids);
+    // The ground has most of the pixels and few of the vertices, so it goes first and is filled in while the rest is
+    // still being transformed. Within one shader the nearest go first, so that few hidden pixels are shaded.
+    const auto isProp = [](const Call& call) { return call.Item.Surface->Shader != Shader::Ground; };
+    std::ranges::stable_sort(_solids, {},
+                             [&](const Call& call) { return std::tuple(isProp(call), call.Variant, call.Item.Distance); });
+    const auto firstProp = std::ranges::find_if(_solids, isProp);
+    Draw({_solids.begin(), firstProp});
+    Gpu::HandOver();
+    Draw({firstProp, _solids.end()});
 }
 
 void ScenePass::DrawTransparents()
@@ -187,7 +200,11 @@ void ScenePass::Draw(std::span<const Call> calls)
         }
         Gpu::SetState(material.Blend, material.Blend == BlendMode::Opaque ? DepthMode::TestAndWrite : DepthMode::Test,
                       !material.IsTwoSided && !IsMirrored(call.Item.Posed.World));
+        const int before = _statistics.Triangles;
         _statistics.Triangles += call.Item.Submit(*program);
+        if (before / TRIANGLES_PER_HANDOVER != _statistics.Triangles / TRIANGLES_PER_HANDOVER) {
+            Gpu::HandOver();
+        }
         ++_statistics.DrawCalls;
         previous = &call;
     }

@@ -9,6 +9,7 @@
 namespace Engine {
 
 class GpuTarget;
+class StaticScenery;
 
 /// One view's picture: gathers what it sees, then draws shadows, solids and transparent things, in that order.
 class ScenePass {
@@ -36,11 +37,9 @@ private:
         ShaderVariant Variant;
     };
 
-    /// Calls `pose` only for what is seen or casts a shadow into view.
-    template <class Pose, class Materials>
-    void AddIfNeeded(const Bounds& bounds, bool castsShadows, Pose pose, Materials materialOf);
+    void AddScenery(StaticScenery& scenery);
+    void AddRenderer(Renderer& renderer);
     void AddVisible(DrawItem item);
-    void AddCaster(const DrawItem& item);
     void ChooseVariants(std::vector<Call>& calls) const;
     void Draw(std::span<const Call> calls);
     void SetViewValues(GpuProgram& program, const ShaderVariant& variant) const;
@@ -49,7 +48,6 @@ private:
     Frustum _frustum;
     SceneLighting _lighting;
     std::optional<ShadowMap> _shadows;
-    std::vector<DrawItem> _casters;
     std::vector<Call> _solids;
     std::vector<Call> _transparents;
     FrameStatistics _statistics;

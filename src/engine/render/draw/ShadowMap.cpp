@@ -1,6 +1,7 @@
 #include "engine/render/draw/ShadowMap.h"
 
 #include "engine/core/Static.h"
+#include "engine/render/StaticScenery.h"
 #include "engine/render/gpu/GpuProgram.h"
 #include "engine/render/gpu/GpuTarget.h"
 
@@ -9,17 +10,31 @@ namespace Engine {
 namespace {
 
 constexpr int SIZE = 1024;
+constexpr int SCENERY_SIZE = 3 * SIZE;
+constexpr float HALF_DEPTH = 120.0f;
 /// A camera above these heights needs shadows only between them, which keeps the map's texels small.
 constexpr float LOWEST_RECEIVER = -0.5f;
 constexpr float HIGHEST_RECEIVER = 4.0f;
-/// How far towards the sun a caster may stand from what it shades.
-constexpr float CASTER_RANGE = 20.0f;
-/// The covered width grows in steps of so many units and moves by whole texels, so edges do not crawl.
-constexpr float WIDTH_STEP = 2.0f;
+/// A window's width is a power of this and it moves by whole texels, so edges do not crawl.
+constexpr float WIDTH_RATIO = 1.1f;
+/// Room for the border in which toon.frag fades shadows out.
+constexpr float WIDTH_MARGIN = 1.04f;
+/// The scenery's depth is kept while the view needs between this share of its texel size and all of it.
+constexpr float LEAST_KEPT_SHARE = 0.7f;
 /// Casters that span less than this are a display piece, and get the whole map.
 constexpr float DISPLAY_SPAN = 8.0f;
 
+/// The scenery's depth, and what it was drawn for.
+struct SceneryDepth {
+    std::shared_ptr<GpuTarget> Target;
+    SunWindow Window;
+    Matrix WorldToSun;
+    LayerMask Layers;
+    int Version = -1;
+};
+
 Static<std::shared_ptr<GpuTarget>> depthTarget;
+Static<SceneryDepth> sceneryDepth;
 
 GpuTarget& Target() { return GpuTarget::Fit(*depthTarget, SIZE, SIZE, GpuTarget::Kind::Depth); }
 
@@ -34,58 +49,96 @@ std::array<Vector3, 2> ShadedStretch(Vector3 start, Vector3 end, float maxLength
             Lerp(start, end, InverseLerp(start.Y, end.Y, LOWEST_RECEIVER))};
 }
 
-} // namespace
-
-ShadowMap::ShadowMap(const RenderView& view, const SceneLighting& lighting)
-    : _worldToSun(Matrix::Compose({}, Quaternion::LookRotation(lighting.SunDirection).Inverse(), Vector3::One()))
+SunWindow Snapped(Vector3 center, float width)
 {
-    const Matrix clipToWorld = view.ViewProjection.Inverse();
-    for (const Vector2 corner : {Vector2{-1, -1}, Vector2{-1, 1}, Vector2{1, -1}, Vector2{1, 1}}) {
-        const Vector3 start = clipToWorld.ProjectPoint({corner.X, corner.Y, -1});
-        const Vector3 end = clipToWorld.ProjectPoint({corner.X, corner.Y, 1});
-        for (const Vector3 point : ShadedStretch(start, end, lighting.ShadowDistance)) {
-            _area.Include(_worldToSun.TransformPoint(point));
-        }
-    }
-    Cover(_area);
+    const float texel = width / SIZE;
+    return {{std::round(center.X / texel) * texel, std::round(center.Y / texel) * texel, center.Z}, width};
 }
 
-GpuProgram& ShadowMap::Program(bool isSkinned) { return GpuProgram::Get("shadow", isSkinned ? "SKINNED" : ""); }
-
-int ShadowMap::Draw(std::span<const DrawItem> casters)
+SunWindow WindowRound(const Bounds& area)
 {
-    Bounds occupied;
-    for (const DrawItem& caster : casters) {
-        occupied.Include(caster.Box.Transformed(_worldToSun));
-    }
-    if (std::max(occupied.Size().X, occupied.Size().Y) < DISPLAY_SPAN) {
-        Cover(occupied);
-    }
+    const float needed = std::max({area.Size().X, area.Size().Y, 0.01f}) * WIDTH_MARGIN;
+    return Snapped(area.Center(), std::pow(WIDTH_RATIO, std::ceil(std::log(needed) / std::log(WIDTH_RATIO))));
+}
 
-    Target().Bind();
-    Gpu::ClearDepth();
-    // The outermost texels stay clear, so whatever lies off the map is lit.
-    Gpu::SetScissor(1, 1, SIZE - 2, SIZE - 2);
+bool Holds(const SunWindow& outer, const SunWindow& inner)
+{
+    const Vector3 offset = inner.Center - outer.Center;
+    const float slack = (outer.Width - inner.Width) * 0.5f - inner.Width / SIZE;
+    return std::abs(offset.X) < slack && std::abs(offset.Y) < slack && std::abs(offset.Z) < HALF_DEPTH * 0.5f;
+}
+
+bool Casts(const Material& material)
+{
+    return material.Blend == BlendMode::Opaque && material.Shader != Shader::Unlit && material.Shader != Shader::Lava;
+}
+
+int DrawDepth(std::span<const DrawItem> casters, const Matrix& viewProjection)
+{
     Gpu::SetState(BlendMode::Opaque, DepthMode::TestAndWrite);
     // Only faces turned from the sun are drawn. They are in shade anyway, so no lit face can speckle itself.
     Gpu::CullFrontFaces();
     int triangles = 0;
     for (const bool isSkinned : {false, true}) {
-        GpuProgram* program = nullptr;
+        GpuProgram& program = GpuProgram::Get("shadow", isSkinned ? "SKINNED" : "");
+        program.Use();
+        program.Set("uViewProjection", viewProjection);
         for (const DrawItem& caster : casters) {
-            if (caster.Posed.Bones.empty() == isSkinned) {
-                continue;
+            if (caster.Posed.Bones.empty() != isSkinned) {
+                triangles += caster.Submit(program);
             }
-            if (program == nullptr) {
-                program = &Program(isSkinned);
-                program->Use();
-                program->Set("uViewProjection", _viewProjection);
-            }
-            triangles += caster.Submit(*program);
         }
     }
-    Gpu::ClearScissor();
     return triangles;
+}
+
+} // namespace
+
+Matrix SunWindow::Projection() const
+{
+    const Vector3 half{Width * 0.5f, Width * 0.5f, HALF_DEPTH};
+    const Vector3 low = Center - half;
+    const Vector3 high = Center + half;
+    return Matrix::Orthographic(low.X, high.X, low.Y, high.Y, low.Z, high.Z);
+}
+
+ShadowMap::ShadowMap(const RenderView& view, const SceneLighting& lighting)
+    : _worldToSun(Matrix::Compose({}, Quaternion::LookRotation(lighting.SunDirection).Inverse(), Vector3::One())),
+      _layers(view.Layers)
+{
+    const Matrix clipToWorld = view.ViewProjection.Inverse();
+    Bounds area;
+    for (const Vector2 corner : {Vector2{-1, -1}, Vector2{-1, 1}, Vector2{1, -1}, Vector2{1, 1}}) {
+        const Vector3 start = clipToWorld.ProjectPoint({corner.X, corner.Y, -1});
+        const Vector3 end = clipToWorld.ProjectPoint({corner.X, corner.Y, 1});
+        for (const Vector3 point : ShadedStretch(start, end, lighting.ShadowDistance)) {
+            area.Include(_worldToSun.TransformPoint(point));
+        }
+    }
+    _window = WindowRound(area);
+    _reach = Frustum(
+        Matrix::Orthographic(area.Min.X, area.Max.X, area.Min.Y, area.Max.Y, area.Min.Z - HALF_DEPTH, area.Max.Z) *
+        _worldToSun);
+}
+
+void ShadowMap::AddCaster(const DrawItem& item)
+{
+    if (Casts(*item.Surface)) {
+        _casters.push_back(item);
+    }
+}
+
+int ShadowMap::Draw()
+{
+    int triangles = 0;
+    if (_hasScenery) {
+        triangles = CopyScenery();
+    } else {
+        FitToDisplayPiece();
+        Target().Bind();
+        Gpu::ClearDepth();
+    }
+    return triangles + DrawDepth(_casters, _window.Projection() * _worldToSun);
 }
 
 void ShadowMap::Bind(int unit) const { Target().Texture().Bind(unit); }
@@ -93,23 +146,62 @@ void ShadowMap::Bind(int unit) const { Target().Texture().Bind(unit); }
 Matrix ShadowMap::WorldToMap() const
 {
     constexpr Vector3 HALF{0.5f, 0.5f, 0.5f};
-    return Matrix::Compose(HALF, {}, HALF) * _viewProjection;
+    return Matrix::Compose(HALF, {}, HALF) * _window.Projection() * _worldToSun;
 }
 
-void ShadowMap::Cover(const Bounds& area)
+float ShadowMap::TexelSize() const { return _window.Width / SIZE; }
+
+int ShadowMap::CopyScenery()
 {
-    const auto fit = [](float low, float high) {
-        const float width = std::ceil((high - low) / WIDTH_STEP + 0.1f) * WIDTH_STEP;
-        const float texel = width / SIZE;
-        const float start = std::round((low + high - width) * 0.5f / texel) * texel;
-        return std::pair(start, start + width);
-    };
-    const auto [left, right] = fit(area.Min.X, area.Max.X);
-    const auto [bottom, top] = fit(area.Min.Y, area.Max.Y);
-    _texelSize = std::max(right - left, top - bottom) / SIZE;
-    _viewProjection =
-        Matrix::Orthographic(left, right, bottom, top, area.Min.Z - CASTER_RANGE, area.Max.Z + 1.0f) * _worldToSun;
-    _reach = Frustum(_viewProjection);
+    SceneryDepth& kept = *sceneryDepth;
+    const float keptWidth = kept.Window.Width * SIZE / SCENERY_SIZE;
+    const bool isFineEnough = _window.Width <= keptWidth * 1.001f && _window.Width >= keptWidth * LEAST_KEPT_SHARE;
+    if (isFineEnough) {
+        _window = Snapped(_window.Center, keptWidth);
+    }
+
+    int triangles = 0;
+    if (!isFineEnough || !Holds(kept.Window, _window) || kept.Version != StaticScenery::Version() ||
+        kept.WorldToSun != _worldToSun || kept.Layers != _layers) {
+        // Scenes are laid out round the origin, so a square centred there lasts longest.
+        const SunWindow central{{}, _window.Width * SCENERY_SIZE / SIZE};
+        kept = {kept.Target, Holds(central, _window) ? central : SunWindow{_window.Center, central.Width}, _worldToSun,
+                _layers, StaticScenery::Version()};
+        GpuTarget::Fit(kept.Target, SCENERY_SIZE, SCENERY_SIZE, GpuTarget::Kind::Depth).Bind();
+        Gpu::ClearDepth();
+        triangles = DrawScenery(kept.Window);
+    }
+
+    _window.Center.Z = kept.Window.Center.Z;
+    const Vector3 offset = (_window.Center - kept.Window.Center) / TexelSize();
+    constexpr int MIDDLE = (SCENERY_SIZE - SIZE) / 2;
+    Target().Bind();
+    kept.Target->CopyDepthToBound(MIDDLE + RoundToInt(offset.X), MIDDLE + RoundToInt(offset.Y), SIZE, SIZE);
+    return triangles;
+}
+
+int ShadowMap::DrawScenery(const SunWindow& window) const
+{
+    std::vector<DrawItem> casters;
+    for (StaticScenery* scenery : StaticScenery::AllEnabled()) {
+        for (const StaticScenery::Chunk& chunk : scenery->Chunks()) {
+            if (chunk.CastsShadows && _layers.Has(chunk.Layer) && Casts(*chunk.Surface)) {
+                casters.push_back({{&chunk.Geometry}});
+            }
+        }
+    }
+    return DrawDepth(casters, window.Projection() * _worldToSun);
+}
+
+void ShadowMap::FitToDisplayPiece()
+{
+    Bounds occupied;
+    for (const DrawItem& caster : _casters) {
+        occupied.Include(caster.Box.Transformed(_worldToSun));
+    }
+    if (std::max(occupied.Size().X, occupied.Size().Y) < DISPLAY_SPAN) {
+        _window = WindowRound(occupied);
+    }
 }
 
 } // namespace Engine

@@ -5,33 +5,50 @@
 
 namespace Engine {
 
+/// A square as the sun sees it, along the sun's own axes.
+struct SunWindow {
+    Vector3 Center;
+    float Width = 0.0f;
+
+    Matrix Projection() const;
+};
+
 /// What the sun sees of one view's surroundings. All views take turns on one depth texture.
+///
+/// Scenery does not move, so its depth is drawn once for a much larger square. A frame copies its own part of that and
+/// draws only the other casters over it.
 class ShadowMap {
 public:
     /// Covers what `view` shows within the lighting's shadow distance.
     ShadowMap(const RenderView& view, const SceneLighting& lighting);
 
-    static GpuProgram& Program(bool isSkinned);
-
     /// Whether something in that box could shade what is covered.
     bool Reaches(const Bounds& bounds) const { return _reach.Sees(bounds); }
-    /// Leaves the map bound as the target. Returns the number of triangles.
-    int Draw(std::span<const DrawItem> casters);
+    void AddCaster(const DrawItem& item);
+    /// Lets the StaticScenery on the view's layers cast shadows.
+    void AddScenery() { _hasScenery = true; }
+    bool IsEmpty() const { return _casters.empty() && !_hasScenery; }
+
+    /// Leaves the map bound as the target. Returns the number of triangles drawn.
+    int Draw();
     void Bind(int unit) const;
     /// From the world to the map's texture coordinates and depth.
     Matrix WorldToMap() const;
     /// In world units.
-    float TexelSize() const { return _texelSize; }
+    float TexelSize() const;
 
 private:
-    /// Aims at a box given along the sun's axes.
-    void Cover(const Bounds& area);
+    /// Starts the map from the scenery's depth, drawing that first if it is out of date.
+    int CopyScenery();
+    int DrawScenery(const SunWindow& window) const;
+    void FitToDisplayPiece();
 
     Matrix _worldToSun;
-    Bounds _area;
-    Matrix _viewProjection;
+    LayerMask _layers;
+    SunWindow _window;
     Frustum _reach{Matrix()};
-    float _texelSize = 0.0f;
+    std::vector<DrawItem> _casters;
+    bool _hasScenery = false;
 };
 
 } // namespace Engine

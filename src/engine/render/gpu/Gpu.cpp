@@ -61,6 +61,14 @@ void DrawFullScreen()
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
+void HandOver()
+{
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer != nullptr && std::string_view(renderer).starts_with("llvmpipe")) {
+        glFlush();
+    }
+}
+
 void Finish() { glFinish(); }
 
 } // namespace Engine::Gpu

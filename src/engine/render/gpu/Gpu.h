@@ -24,6 +24,9 @@ void Clear(Color color);
 void ClearDepth();
 /// Draws one triangle over the whole target, for a vertex shader that works from gl_VertexID.
 void DrawFullScreen();
+/// Lets a software rasteriser's threads start on what was asked for so far. A real GPU is left alone: on a phone's this
+/// would write the whole picture out and read it back.
+void HandOver();
 /// Waits until all that was asked for is drawn.
 void Finish();
 

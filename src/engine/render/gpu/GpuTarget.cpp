@@ -73,6 +73,12 @@ bool GpuTarget::CopyToBound(int x, int y) const
     return glGetError() == GL_NO_ERROR;
 }
 
+void GpuTarget::CopyDepthToBound(int x, int y, int width, int height) const
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _id);
+    glBlitFramebuffer(x, y, x + width, y + height, 0, 0, width, height, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
 Image GpuTarget::Read() const
 {
     Image image(_width, _height);

@@ -33,6 +33,8 @@ public:
     /// Copies the picture to (x, y) in the target bound now. False when that refuses it: a window only
     /// takes a multisampled picture in its own pixel format.
     bool CopyToBound(int x = 0, int y = 0) const;
+    /// Copies a rectangle of depth to the lower left corner of the target bound now.
+    void CopyDepthToBound(int x, int y, int width, int height) const;
     Image Read() const;
 
 private:
