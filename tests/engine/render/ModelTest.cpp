@@ -14,7 +14,8 @@ float VolumeOf(const Mesh& mesh)
     float volume = 0.0f;
     for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) {
         const std::uint32_t* corner = &mesh.Indices[i];
-        volume += Dot(mesh.Positions[corner[0]] + Vector3(1, 2, 3), mesh.AreaNormal(corner[0], corner[1], corner[2])) / 6;
+        volume +=
+            Dot(mesh.Positions[corner[0]] + Vector3(1, 2, 3), mesh.AreaNormal(corner[0], corner[1], corner[2])) / 6;
     }
     return volume;
 }

@@ -1,11 +1,15 @@
 #include "RenderFixture.h"
+#include "engine/render/BatchRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DecalProjector.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/ShaderVariantCollection.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/StaticScenery.h"
+#include "engine/render/gpu/GpuGeometry.h"
+#include "engine/render/gpu/GpuProgram.h"
 #include "engine/render/gpu/GpuTexture.h"
 #include "engine/render/gpu/OffscreenContext.h"
 
@@ -152,6 +156,44 @@ TEST_F(PictureTest, SpritesComeUprightAndNoCoarserThanShown)
     EXPECT_EQ(icon.At(6, 100).A, 1.0f);
     EXPECT_LT(icon.At(6, 100).R, 0.2f);
     EXPECT_EQ(icon.At(6, 6), Color::Clear());
+}
+
+/// Shows a sprite over the whole screen.
+class SpriteShower final : public Painter {
+public:
+    explicit SpriteShower(Sprite& sprite) : _sprite(sprite) {}
+
+    void PaintScreen(Vector2 pixels) override
+    {
+        _sprite.OnGpu(pixels).Bind();
+        Mesh quad;
+        Batch(quad, {}).AddQuad({}, Vector3::Right(), Vector3::Up(), Color::White());
+        GpuProgram& program = GpuProgram::Get("unlit", "TEXTURED");
+        program.Use();
+        program.Set("uWorld", Matrix());
+        program.Set("uViewProjection", Matrix());
+        program.Set("uBaseColor", Color::White());
+        program.Set("uFogRange", Vector2{1, 1});
+        program.Set("uCoverage", 1.0f);
+        program.Set("uTextureScale", Vector2{1, 1});
+        Gpu::SetState(BlendMode::Transparent, DepthMode::Off);
+        quad.OnGpu().Draw(0, quad.Indices.size());
+    }
+
+private:
+    Sprite& _sprite;
+};
+
+TEST_F(PictureTest, ALiveSpriteShowsItsCameraOverAClearBackground)
+{
+    Place(FLOOR);
+    SceneObject& ball = Place(R"({"Sphere": 0.5, "At": [0, 100, 5], "Color": "#FF0000", "Glow": 1})");
+    Camera& camera = Make<Camera>();
+    camera.GetTransform().SetPosition({0, 100, 0});
+    const SpriteShower shower(LiveSprite::Of(camera, "Portrait"));
+    EXPECT_TRUE(Near(Seen({}), RED, 0.01f));
+    ball.GetTransform().Translate({1, 0, 0});
+    EXPECT_GT(Seen({}).Y, 0.5f);
 }
 
 TEST_F(PictureTest, ARelaunchDrawsTheSamePictureAlsoAfterAWarmUp)

@@ -149,8 +149,8 @@ void ScenePass::DrawSolids()
     // The ground has most of the pixels and few of the vertices, so it goes first and is filled in while the rest is
     // still being transformed. Within one shader the nearest go first, so that few hidden pixels are shaded.
     const auto isProp = [](const Call& call) { return call.Item.Surface->Shader != Shader::Ground; };
-    std::ranges::stable_sort(_solids, {},
-                             [&](const Call& call) { return std::tuple(isProp(call), call.Variant, call.Item.Distance); });
+    std::ranges::stable_sort(
+        _solids, {}, [&](const Call& call) { return std::tuple(isProp(call), call.Variant, call.Item.Distance); });
     const auto firstProp = std::ranges::find_if(_solids, isProp);
     Draw({_solids.begin(), firstProp});
     Gpu::HandOver();
