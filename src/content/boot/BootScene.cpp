@@ -36,8 +36,8 @@ void AddStage(Camera& camera)
     SceneLighting::Current().ShadowDistance = 18.0f;
 
     SceneObject& stage = SceneObject::Create("Stage");
-    Assets::Get<Model>("BootIsland").Instantiate(stage);
-    SceneObject& quorby = Assets::Get<Model>("Quorby").Instantiate(stage);
+    Assets::Get<Model>("BootIsland").Instantiate(stage, Viewing::CloseUp);
+    SceneObject& quorby = Assets::Get<Model>("Quorby").Instantiate(stage, Viewing::CloseUp);
     quorby.GetTransform().SetRotation(Quaternion::Euler(0, 195, 0));
     quorby.Add<Animator>().SetController(&Assets::Get<AnimatorController>("Menu"));
 }

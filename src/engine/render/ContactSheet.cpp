@@ -47,7 +47,7 @@ Image DrawContactSheet(std::span<const Model* const> models)
         const int x = i % columns * half * 3;
         const int y = (rows - 1 - i / columns) * half * 2;
         const auto battleView = [&](float yaw) {
-            return Photograph(*models[i], {yaw, BATTLE_PITCH, 0.0f, 0.9f, 0.0f}, half, half, 1.0f);
+            return Photograph(*models[i], {yaw, BATTLE_PITCH, 0.0f, 0.9f, 0.0f}, half, half, Viewing::Afar);
         };
         sheet.Paint(Backdrop(half * 3, half * 2, i % columns + i / columns), x, y);
         sheet.Paint(models[i]->Icon().Rasterize(half * 2, half * 2), x, y);

@@ -11,14 +11,14 @@ Model::Model(std::shared_ptr<const ModelSource> source)
 {
 }
 
-SceneObject& Model::Instantiate(SceneObject& parent) const
+SceneObject& Model::Instantiate(SceneObject& parent, Viewing viewing) const
 {
     SceneObject& object = parent.AddChild(Name);
-    AddTo(object);
+    AddTo(object, viewing);
     return object;
 }
 
-void Model::AddTo(SceneObject& object) const
+void Model::AddTo(SceneObject& object, Viewing viewing) const
 {
     const std::vector<ModelNode>& nodes = Layout().Nodes;
     std::vector<SceneObject*> objects{&object};
@@ -47,7 +47,7 @@ void Model::AddTo(SceneObject& object) const
         }
         renderer->CastsShadows = _source->CastsShadows;
         renderer->SetMaterials(nodes[i].Materials);
-        renderer->SetMeshSource([this, i] { return MeshOfNode(i); });
+        renderer->SetMeshSource([this, i, viewing] { return MeshOfNode(i, viewing); });
     }
 }
 
@@ -58,7 +58,7 @@ const std::shared_ptr<Mesh>& Model::MergedMesh() const
         _merged->Name = Name;
         for (std::size_t i = 0; i < Layout().Nodes.size(); ++i) {
             if (Layout().IsShown(i)) {
-                _merged->Append(*MeshOfNode(i), Layout().Nodes[i].RestMatrix());
+                _merged->Append(*MeshOfNode(i, Viewing::Afar), Layout().Nodes[i].RestMatrix());
             }
         }
     }
@@ -75,13 +75,14 @@ const ModelLayout& Model::Layout() const
     return *_layout;
 }
 
-std::shared_ptr<Mesh> Model::MeshOfNode(std::size_t node) const
+std::shared_ptr<Mesh> Model::MeshOfNode(std::size_t node, Viewing viewing) const
 {
-    _meshes.resize(Layout().Nodes.size());
-    if (!_meshes[node]) {
-        _meshes[node] = std::make_shared<Mesh>(BuildNodeMesh(Layout(), node));
+    _meshes.resize(Layout().Nodes.size() * 2);
+    std::shared_ptr<Mesh>& mesh = _meshes[node * 2 + (viewing == Viewing::CloseUp ? 1 : 0)];
+    if (!mesh) {
+        mesh = std::make_shared<Mesh>(BuildNodeMesh(Layout(), node, viewing));
     }
-    return _meshes[node];
+    return mesh;
 }
 
 } // namespace Engine

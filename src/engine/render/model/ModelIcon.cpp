@@ -9,8 +9,6 @@ namespace Engine {
 
 namespace {
 
-/// An icon is seen from closer than anything in a battle.
-constexpr float ICON_FINENESS = 2.0f;
 constexpr Color OUTLINE_COLOR{0.11f, 0.08f, 0.22f};
 // Shares of the picture's shorter side.
 constexpr float OUTLINE_WIDTH = 0.026f;
@@ -82,7 +80,7 @@ Image Outlined(const Image& picture, float width)
 
 } // namespace
 
-Image Photograph(const Model& model, const IconView& view, int width, int height, float fineness)
+Image Photograph(const Model& model, const IconView& view, int width, int height, Viewing viewing)
 {
     const ModelLayout& layout = model.Layout();
     std::vector<Mesh> meshes(layout.Nodes.size());
@@ -94,7 +92,7 @@ Image Photograph(const Model& model, const IconView& view, int width, int height
         if (node.Shapes.empty() || !layout.IsShown(i)) {
             continue;
         }
-        meshes[i] = BuildNodeMesh(layout, i, fineness);
+        meshes[i] = BuildNodeMesh(layout, i, viewing);
         for (int slot = 0; slot < meshes[i].SlotCount(); ++slot) {
             Material& material = *materials.emplace_back(std::make_unique<Material>(*node.Materials[slot]));
             if (material.Shader == Shader::Scenery || material.Shader == Shader::Ground) {
@@ -124,7 +122,7 @@ Image Photograph(const Model& model, const IconView& view, int width, int height
 
 Image ModelIcon::Rasterize(int width, int height) const
 {
-    return Photograph(_model, _model.Source().Icon, width, height, ICON_FINENESS);
+    return Photograph(_model, _model.Source().Icon, width, height, Viewing::CloseUp);
 }
 
 } // namespace Engine

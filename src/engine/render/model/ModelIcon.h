@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/render/Model.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/model/ModelSource.h"
 
 namespace Engine {
 
-/// A model at rest, filling a picture with a clear background. `fineness` is that of BuildNodeMesh.
-Image Photograph(const Model& model, const IconView& view, int width, int height, float fineness);
+/// A model at rest, filling a picture with a clear background.
+Image Photograph(const Model& model, const IconView& view, int width, int height, Viewing viewing);
 
 /// A model's outlined picture.
 class ModelIcon final : public StillSprite {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int FEWEST_SIDES = 6;
 constexpr int MOST_SIDES = 18;
+constexpr int PYRAMID_SIDES = 4;
+constexpr float CLOSE_UP_FACTOR = 2.5f;
 /// Sides grow with the root of the radius, which keeps the error of the outline about even.
 constexpr float SIDES_AT_UNIT_RADIUS = 22.0f;
 
@@ -24,17 +26,15 @@ float LargestRadius(const PieceShape& shape)
     return radius;
 }
 
-int SidesOf(const PlacedShape& placed, float fineness)
+int SidesOf(const PlacedShape& placed, Viewing viewing)
 {
-    if (placed.Look.Detail > 0) {
-        return placed.Look.Detail;
-    }
     const float scale = (placed.Space * placed.Entry->Pose.ToMatrix()).Column(0).Length();
     const float sides = SIDES_AT_UNIT_RADIUS * std::sqrt(LargestRadius(placed.Entry->Shape) * scale);
-    // Facets and bumps are part of the design, and stay as they are.
-    const bool isSmooth = !placed.Look.IsFlat && placed.Look.Rough == 0.0f;
     const int even = std::clamp(RoundToInt(sides * 0.5f), FEWEST_SIDES / 2, MOST_SIDES / 2) * 2;
-    return isSmooth ? RoundToInt(even * fineness) : even;
+    const int own = placed.Look.Detail > 0 ? placed.Look.Detail : even;
+    // Facets, bumps and pyramids are part of the design, and stay as they are.
+    const bool isRound = !placed.Look.IsFlat && placed.Look.Rough == 0.0f && own > PYRAMID_SIDES;
+    return isRound && viewing == Viewing::CloseUp ? RoundToInt(own * CLOSE_UP_FACTOR) : own;
 }
 
 /// The shape in the space its entry's pose starts from.
@@ -133,7 +133,7 @@ void AddShape(Mesh& mesh, const PlacedShape& placed, const Matrix& modelToNode, 
 
 } // namespace
 
-Mesh BuildNodeMesh(const ModelLayout& layout, std::size_t node, float fineness)
+Mesh BuildNodeMesh(const ModelLayout& layout, std::size_t node, Viewing viewing)
 {
     const ModelNode& own = layout.Nodes[node];
     Mesh mesh;
@@ -148,7 +148,7 @@ Mesh BuildNodeMesh(const ModelLayout& layout, std::size_t node, float fineness)
         }
         for (std::size_t i = 0; i < own.Shapes.size(); ++i) {
             if (own.Shapes[i].Look.Surface == material) {
-                AddShape(mesh, own.Shapes[i], modelToNode, SidesOf(own.Shapes[i], fineness), i);
+                AddShape(mesh, own.Shapes[i], modelToNode, SidesOf(own.Shapes[i], viewing), i);
             }
         }
     }
