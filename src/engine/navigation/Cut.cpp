@@ -31,9 +31,9 @@ bool Cut::Contains(Vector3 point) const
     return std::abs(offset.Y) <= HalfExtents.Y && outside.SqrLength() <= Rounding * Rounding;
 }
 
-Bounds Cut::WorldBounds() const
+Bounds Cut::WorldBounds(float margin) const
 {
-    const float reach = HalfExtents.Flat().Length() + Rounding;
+    const float reach = HalfExtents.Flat().Length() + Rounding + margin;
     return Bounds::Around(Center, Vector3(reach, HalfExtents.Y, reach) * 2.0f);
 }
 

@@ -17,7 +17,8 @@ struct Cut {
     static Cut Of(const NavigationCutter& cutter, const NavigationSettings& settings);
 
     bool Contains(Vector3 point) const;
-    Bounds WorldBounds() const;
+    /// With `margin` more along the ground.
+    Bounds WorldBounds(float margin) const;
     /// No point of one lies much farther than `tolerance` from the other.
     bool Resembles(const Cut& other, float tolerance) const;
 };

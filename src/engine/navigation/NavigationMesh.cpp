@@ -37,14 +37,25 @@ float AreaOf(const dtMeshTile& tile, const dtPoly& polygon)
     return area;
 }
 
-void Carve(const Cut& cut, const GroundLayer& layer, const NavigationSettings& settings, std::span<std::uint8_t> areas)
+void Carve(const Cut& cut, const NavigationSettings& settings, GroundLayer& layer)
 {
-    for (int cell = 0; cell < std::ssize(areas); ++cell) {
-        const Vector3 inLayer((cell % GroundLayer::CELLS + 0.5f) * settings.CellSize,
-                              layer.Heights[cell] * settings.CellHeight,
-                              (cell / GroundLayer::CELLS + 0.5f) * settings.CellSize);
-        if (cut.Contains(layer.Box.Min + inLayer)) {
-            areas[cell] = DT_TILECACHE_NULL_AREA;
+    // The upper half of a cell's connections marks the sides on which it leads out of the layer.
+    constexpr int FIRST_EXIT_BIT = 4;
+    constexpr Vector3 SIDES[] = {{-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}};
+
+    for (int cell = 0; cell < std::ssize(layer.Areas); ++cell) {
+        const Vector3 center = layer.Box.Min + Vector3((cell % GroundLayer::CELLS + 0.5f) * settings.CellSize,
+                                                       layer.Heights[cell] * settings.CellHeight,
+                                                       (cell / GroundLayer::CELLS + 0.5f) * settings.CellSize);
+        if (cut.Contains(center)) {
+            layer.Areas[cell] = DT_TILECACHE_NULL_AREA;
+        }
+        // An exit into the cut must become a wall: Detour stalls or leaps at an edge that is only partly open.
+        for (int side = 0; side < std::ssize(SIDES); ++side) {
+            const int exit = 1 << (FIRST_EXIT_BIT + side);
+            if ((layer.Connections[cell] & exit) != 0 && cut.Contains(center + SIDES[side] * settings.CellSize)) {
+                layer.Connections[cell] &= ~exit;
+            }
         }
     }
 }
@@ -105,7 +116,7 @@ void NavigationMesh::SetCut(Handle cutter, const std::optional<Cut>& cut)
 
 void NavigationMesh::Outdate(const Cut& cut)
 {
-    const Bounds region = cut.WorldBounds();
+    const Bounds region = cut.WorldBounds(Settings().CellSize);
     for (const GroundLayer& layer : _ground->Layers) {
         if (layer.Box.Intersects(region) && std::ranges::find(_outdated, &layer) == _outdated.end()) {
             _outdated.push_back(&layer);
@@ -127,8 +138,8 @@ void NavigationMesh::BuildTile(const GroundLayer& layer)
     const NavigationSettings& settings = Settings();
     GroundLayer carved = layer;
     for (const auto& [cutter, cut] : _cuts) {
-        if (layer.Box.Intersects(cut.WorldBounds())) {
-            Carve(cut, layer, settings, carved.Areas);
+        if (layer.Box.Intersects(cut.WorldBounds(settings.CellSize))) {
+            Carve(cut, settings, carved);
         }
     }
 

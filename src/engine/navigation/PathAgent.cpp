@@ -131,8 +131,20 @@ void PathAgent::Update()
     }
 }
 
+bool PathAgent::HasNoWorseWay(const Path& path) const
+{
+    const Ref<NavigationGraph> graph = NavigationGraph::Active();
+    return _hasPath && !_mustPlan && !path.HasFailed() && graph && _corridor->IsOn(graph->Mesh()) &&
+           Distance(path.Points.back(), _pathEnd) <= STOP_DISTANCE && RemainingDistance() <= path.Length();
+}
+
 void PathAgent::TakePath(const Path& path)
 {
+    // Searches from two nearby points may each prefer the way past the other; asked often, it would pace between them.
+    if (HasNoWorseWay(path)) {
+        _destination = path.Destination;
+        return;
+    }
     _hasPath = !path.HasFailed();
     if (!_hasPath) {
         return;
@@ -234,13 +246,14 @@ void PathAgent::Walk(const NavigationMesh& mesh, float seconds)
 
     const Vector3 from = _corridor->Position();
     _corridor->MoveTo(mesh, from + step);
-    const Vector3 ground = mesh.OnGround(_corridor->Position());
+    // On a sliver of a polygon the corridor can leap; the agent never does, and finds its footing again.
+    const Vector3 moved = ClampLength((_corridor->Position() - from).Flat(), step.Length() + STOP_DISTANCE);
+    const Vector3 ground = mesh.OnGround({from.X + moved.X, _corridor->Position().Y, from.Z + moved.Z});
     const float height = MoveTowards(position.Y, ground.Y, fastest * CLIMB_SPEED_FACTOR * seconds);
     GetTransform().SetPosition({ground.X, height, ground.Z});
     _restingPlace = height == ground.Y ? std::optional(GetTransform().Position()) : std::nullopt;
 
     // A wall takes away the part of the velocity that points into it.
-    const Vector3 moved = (ground - from).Flat();
     const Vector3 refused = step - moved;
     const Vector3 wall = refused.Length() > step.Length() * 0.01f ? refused.Normalized() : Vector3();
     SetVelocity(velocity - wall * std::max(Dot(velocity, wall), 0.0f));

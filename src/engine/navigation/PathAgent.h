@@ -74,6 +74,7 @@ private:
         bool IsWalking = false;
     };
 
+    bool HasNoWorseWay(const Path& path) const;
     void TakePath(const Path& path);
     /// Makes the corridor agree with the transform. False while the agent is still on its way back to the graph.
     bool FindFooting(NavigationGraph& graph, float seconds);

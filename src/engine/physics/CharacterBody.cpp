@@ -9,7 +9,7 @@ namespace {
 
 constexpr float STRIDE_IN_RADII = 0.5f; ///< The farthest it moves before looking for walls again.
 constexpr int MAX_STRIDES = 32;
-constexpr int MAX_PUSHES = 6;
+constexpr int MAX_PUSHES = 12;
 constexpr float ALLOWED_OVERLAP = 1e-3f;
 constexpr float STANDING_DISTANCE = 0.02f;
 
@@ -36,10 +36,15 @@ public:
     {
         const int strides = std::clamp(CeilToInt(way.Length() / (_capsule.Radius * STRIDE_IN_RADII)), 1, MAX_STRIDES);
         for (int stride = 0; stride < strides; ++stride) {
+            const Vector3 before = _capsule.Center;
             _capsule.Center += way / static_cast<float>(strides);
             // Other bodies first, so that none can press it into a wall.
             PushOutOf(true);
-            for (int push = 0; push < MAX_PUSHES && PushOutOf(false); ++push) {
+            if (!LeaveScenery()) {
+                // A wedge too tight to be pushed out of.
+                _capsule.Center = before;
+                LeaveScenery();
+                return;
             }
         }
     }
@@ -81,6 +86,16 @@ private:
                              [&](const Shape& piece) { visit(*solid, PenetrationOf(_capsule, piece)); });
             }
         }
+    }
+
+    bool LeaveScenery()
+    {
+        for (int push = 0; push < MAX_PUSHES; ++push) {
+            if (!PushOutOf(false)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Leaves the deepest of the figures or of the other solids, and tells whether it was in one. Ground lifts it

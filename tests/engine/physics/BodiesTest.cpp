@@ -149,6 +149,19 @@ TEST_F(CharacterBodyTest, SlidesAlongWallsAndCannotClimbSteepOnes)
     EXPECT_NEAR(Position().Y, 0.0f, 0.01f);
 }
 
+TEST_F(CharacterBodyTest, CannotForceItselfIntoANarrowingGapAndGetsOutAgain)
+{
+    for (const float side : {1.0f, -1.0f}) {
+        AddBlock({0.55f * side, 1, 5}, {0.1f, 2, 10}).GetTransform().Rotate({0, -3 * side, 0});
+    }
+    Legs.Pace = {0, 0, 8};
+    RunFor(2);
+    EXPECT_NEAR(Position().Z, 5.0f, 0.3f);
+    Legs.Pace = {0, 0, -8};
+    RunFor(1);
+    EXPECT_LT(Position().Z, -2.0f);
+}
+
 TEST_F(CharacterBodyTest, IsDrawnEvenlyBetweenSteps)
 {
     Legs.Pace = {6, 0, 0};
