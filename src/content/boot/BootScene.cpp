@@ -34,6 +34,7 @@ void AddStage(Camera& camera)
     camera.GetTransform().SetPosition({0, 4.2f, -11.5f});
     camera.GetTransform().LookAt({0, 0.9f, 0});
     SceneLighting::Current().ShadowDistance = 18.0f;
+    SceneLighting::Current().SkyMaterial = &Assets::Get<Material>("TitleSky");
 
     SceneObject& stage = SceneObject::Create("Stage");
     Assets::Get<Model>("BootIsland").Instantiate(stage, Viewing::CloseUp);

@@ -134,12 +134,10 @@ Builder Builder::ButtonFace(std::string name, const Swatch& swatch) const
 {
     const UiTheme& theme = Theme();
     const Builder button = AddFace(*this, std::move(name), swatch, theme.ButtonRadius).Size(420, theme.ButtonHeight);
-    // The padding centres the contents on the face, above the lip; the face and its shine reach out over it.
-    const Insets padding{theme.Gap, theme.Gap, theme.Outline, theme.Outline + theme.Lip};
-    const float overhang = theme.Outline - theme.Gap;
-    button.AsRow(theme.Gap * 0.5f).Padding(padding);
+    const float aboveLip = theme.Outline + theme.Lip;
+    button.AsRow(theme.Gap * 0.5f).Padding({theme.Gap, theme.Gap, theme.Outline, aboveLip});
     const Builder face = button.Shape("Face", swatch.Main, theme.ButtonRadius - theme.Outline).Floating();
-    face.Margin({overhang, overhang, 0, 0});
+    face.Margin({theme.Outline, theme.Outline, theme.Outline, aboveLip});
     face.Shape("Shine", theme.Shine, INFINITE)
         .Height(theme.Lip)
         .Margin(Insets::Symmetric(theme.Gap * 0.8f, 0))
@@ -185,11 +183,11 @@ Builder Builder::PriceButton(std::string name, const Swatch& swatch) const
 
 Builder Builder::Toggle(std::string name, BoolRef* flag) const
 {
-    // The "Toggle" controller slides the Knob 110 units to the right and grows Lit, which at rest covers the track.
+    // The "Toggle" controller slides the Knob to either end of this track, and shrinks Lit away while off.
     const Builder area = Group(std::move(name)).Size(220, Theme().Touch);
     const Builder track = area.Shape("Track", Theme().Ink, INFINITE).Height(100);
     AddFace(track, "Lit", Theme().Green, INFINITE);
-    AddFace(track, "Knob", {Theme().Text, Theme().Grey.Light, Theme().Grey.Main}, INFINITE).Size(110).At(Align::Left);
+    AddFace(track, "Knob", {Theme().Text, Theme().Grey.Light, Theme().Grey.Main}, INFINITE).Size(110);
 
     area.Add<Animator>().SetController(&Assets::Get<AnimatorController>("Toggle"));
     auto& toggle = area.Add<TorvelinToggle>();

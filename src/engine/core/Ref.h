@@ -20,20 +20,20 @@ public:
     Ref(T* target, Handle handle) : _target(target), _handle(target ? handle : Handle()) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*> && std::derived_from<U, Object>
-    Ref(U& target) : _target(&target), _handle(target.GetHandle())
+    requires std::convertible_to<U*, T*> && std::derived_from<U, Object> Ref(U& target)
+        : _target(&target), _handle(target.GetHandle())
     {
     }
 
     template <class U>
-        requires std::convertible_to<U*, T*> && std::derived_from<U, Object>
-    Ref(U* target) : _target(target), _handle(target ? target->GetHandle() : Handle())
+    requires std::convertible_to<U*, T*> && std::derived_from<U, Object> Ref(U* target)
+        : _target(target), _handle(target ? target->GetHandle() : Handle())
     {
     }
 
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.Get(), other.GetHandle())
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : Ref(other.Get(), other.GetHandle())
     {
     }
 

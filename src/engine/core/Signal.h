@@ -79,11 +79,8 @@ public:
 
     /// Ends the latest subscription of this very member function, if there is one.
     template <class Method>
-        requires std::is_member_function_pointer_v<Method>
-    void Disconnect(const Object& owner, Method method)
-    {
-        Remove(owner.GetHandle(), IdOf(method));
-    }
+    requires std::is_member_function_pointer_v<Method>
+    void Disconnect(const Object& owner, Method method) { Remove(owner.GetHandle(), IdOf(method)); }
 
     void Invoke(Args... args) const
     {

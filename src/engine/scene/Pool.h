@@ -17,8 +17,8 @@ public:
                               Transform* parent = nullptr);
     /// At the template's own local position, rotation and scale.
     static SceneObject& Spawn(const Prefab& prefab, Transform* parent = nullptr);
-    /// Puts an object back, and kills the tweens on it. One that is back already is left alone; one that never came from
-    /// the pool is destroyed.
+    /// Puts an object back, and kills the tweens on it. One that is back already is left alone; one that never came
+    /// from the pool is destroyed.
     static void Despawn(SceneObject& object);
     /// Despawns after `delay` seconds of game time, unless the object was despawned in between.
     static void Despawn(SceneObject& object, float delay);
