@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <string_view>
+
+namespace Game {
+
+class ActorHealth;
+class PlayerStatController;
+class StatPerk;
+
+struct KillInfo;
+
+/// Base of the player's perks that answer its kills. The perk's flag is read once, at the start.
+class KillPerk : public Engine::Component {
+public:
+    /// After the stat controller, which sets the flags as it starts.
+    int Order() const override { return 1; }
+
+protected:
+    explicit KillPerk(std::string_view saveKey) : _saveKey(saveKey) {}
+
+private:
+    virtual void PlayerKilled() = 0;
+    void Started() override;
+    void OnKillInfoCollected(const KillInfo& killInfo);
+
+    std::string_view _saveKey;
+};
+
+/// Heals the player for every kill.
+class HealShotController final : public KillPerk {
+public:
+    HealShotController();
+
+    float HealPercentage = 0.0f; ///< A share of the maximum health, 0..1.
+
+private:
+    void PlayerKilled() override;
+};
+
+/// Speeds the player up for a while with every kill.
+class StackableSpeedPerkController final : public KillPerk {
+public:
+    StackableSpeedPerkController();
+
+    int MaxStacks = 5;
+    StatPerk* SpeedPerk = nullptr; ///< Its modifier is a timed one.
+    Engine::Ref<PlayerStatController> StatController;
+
+private:
+    void PlayerKilled() override;
+
+    int _currentStackCount = 0;
+};
+
+} // namespace Game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Scroller;
+class UiBlock;
+} // namespace Engine
+
+namespace Game {
+
+/// Scrolls a vertical scroller to a share of its range: 0 shows the content's start and 1 its end.
+class VekaScrollHelper final : public Engine::Component {
+public:
+    Engine::Ref<Engine::Scroller> Scroller;
+    Engine::Ref<Engine::UiBlock> ContentBlock;
+
+    void ScrollInstant(float percent) { ScrollToPercent(percent); }
+    void ScrollToPercent(float percent);
+    float GetCurrentScrollPercent() const;
+    /// The player cannot scroll meanwhile, and another call is ignored.
+    void ScrollAnimated(float percent);
+
+private:
+    float ScrollDistance() const;
+
+    bool _isAutoScrolling = false;
+};
+
+} // namespace Game
