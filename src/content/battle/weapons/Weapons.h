@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+namespace Engine {
+class AssetLoader;
+}
+namespace Game {
+class WeaponDataSoBase;
+class WeaponEvolutionLibrary;
+} // namespace Game
+
+namespace Content {
+
+/// The weapons in all their evolutions, which are assets named as their models: "Gun1" to "Kunai5".
+struct WeaponAssets {
+    Game::WeaponEvolutionLibrary* Evolutions = nullptr; ///< With the shared subtype of the player's weapon.
+    std::vector<Game::WeaponDataSoBase*> FirstEvolutions;
+    Game::WeaponDataSoBase* Fallback = nullptr; ///< For a fighter without a weapon.
+};
+
+const WeaponAssets& Weapons();
+
+/// Reads assets/data/battle/weapons.json. The equipment definitions and the combat texts come first.
+void LoadWeapons(Engine::AssetLoader& loader);
+
+} // namespace Content

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Vector.h"
+#include "engine/scene/Prefab.h"
+
+#include <string_view>
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Content {
+
+/// The template of an effect under assets/effects: it plays when spawned and returns itself to the pool. There is one
+/// an effect, so all its users share a stock.
+const Engine::Prefab& PooledParticles(std::string_view effect);
+
+/// An effect on a new child of `parent`, which waits for its Play.
+Engine::ParticleSystem& AddParticles(Engine::SceneObject& parent, std::string_view effect,
+                                     Engine::Vector3 localPosition = {});
+
+} // namespace Content
