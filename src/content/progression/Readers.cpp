@@ -1,0 +1,117 @@
+#include "content/progression/Readers.h"
+
+#include "content/progression/Progression.h"
+#include "game/progression/rewards/EquipmentRewardSo.h"
+#include "game/progression/stats/BaseStatDataSo.h"
+#include "game/progression/stats/StatModifier.h"
+
+using namespace Engine;
+using namespace Game;
+using Torvelin::IncrementalValue;
+
+namespace Content {
+
+namespace {
+
+constexpr float SHARE_TOLERANCE = 0.001f;
+
+template <class T>
+std::vector<EquipmentRewardPossibility<T>> ReadShares(const AssetNode& node)
+{
+    std::vector<EquipmentRewardPossibility<T>> shares;
+    float sum = 0.0f;
+    for (const T outcome : EnumValues<T>()) {
+        if (const AssetNode share = node[EnumName(outcome)]; share.Exists()) {
+            shares.push_back({outcome, share.FloatIn(0.0f, 1.0f)});
+            sum += shares.back().Probability;
+        }
+    }
+    node.Check(std::abs(sum - 1.0f) < SHARE_TOLERANCE, "shares that add up to 1");
+    return shares;
+}
+
+} // namespace
+
+std::vector<AssetNode> NonEmptyItems(const AssetNode& list)
+{
+    std::vector<AssetNode> items = list.Items();
+    list.Check(!items.empty(), "at least one entry");
+    return items;
+}
+
+IncrementalValue ReadIncrementalValue(const AssetNode& node)
+{
+    using Kind = IncrementalValue::IncrementType;
+    IncrementalValue curve;
+    if (const AssetNode manual = node["Manual"]; manual.Exists()) {
+        for (const AssetNode& value : NonEmptyItems(manual)) {
+            curve.ManualValues.push_back(value.Float());
+        }
+    } else if (const AssetNode exponential = node["Exponential"]; exponential.Exists()) {
+        const Vector2 terms = exponential.Vector2();
+        curve.Type = Kind::Exponential;
+        curve.BaseValueExpo = terms.X;
+        curve.IncrementExpo = terms.Y;
+    } else {
+        const Vector2 terms = node["Linear"].Vector2();
+        curve.Type = Kind::Linear;
+        curve.BaseValueLinear = terms.X;
+        curve.IncrementLinear = terms.Y;
+    }
+    return curve;
+}
+
+IncrementalValue ReadPriceCurve(const AssetNode& node, int firstLevel, int lastLevel)
+{
+    IncrementalValue curve = ReadIncrementalValue(node);
+    for (int level = firstLevel; level <= lastLevel; ++level) {
+        const float price = curve.GetValueOnLevel(level);
+        if (!(price >= 1.0f && price < static_cast<float>(MAX_INT))) {
+            node.Check(false, Format("a price from 1 to the largest whole number on level {}", level));
+            break;
+        }
+    }
+    return curve;
+}
+
+std::shared_ptr<StatModifier> ReadStatModifier(const AssetNode& node)
+{
+    const bool isShare = node["Percent"].Exists();
+    const auto modifier = std::make_shared<StatModifier>(
+        node[isShare ? "Percent" : "Add"].Float(),
+        isShare ? StatModifierType::PercentageAdditive : StatModifierType::Additive, node["Stat"].Enum<StatType>());
+    if (const AssetNode seconds = node["Seconds"]; seconds.Exists()) {
+        modifier->Timed = true;
+        modifier->Duration = seconds.PositiveFloat();
+    }
+    return modifier;
+}
+
+BaseStatDataSo& ReadBaseStats(const AssetNode& node, std::string name)
+{
+    auto& stats = node.Define<BaseStatDataSo>(std::move(name));
+    stats.MaxHealth.BaseValue = node["MaxHealth"].PositiveFloat();
+    stats.Damage.BaseValue = node["Damage"].PositiveFloat();
+    stats.MovementSpeed.BaseValue = node["MovementSpeed"].FloatIn(0.0f);
+    stats.CritChance.BaseValue = node["CritChance"].FloatIn(0.0f, 100.0f);
+    stats.CritDamage.BaseValue = node["CritDamage"].FloatIn(100.0f);
+    stats.AttackSpeed.BaseValue = node["AttackSpeed"].PositiveFloat();
+    stats.CoinMultiplier.BaseValue = node["CoinMultiplier"].FloatIn(0.0f);
+    stats.XpMultiplier.BaseValue = node["XpMultiplier"].FloatIn(0.0f);
+    stats.Heal.BaseValue = node["Heal"].FloatIn(0.0f);
+    return stats;
+}
+
+EquipmentRewardSo& ReadEquipmentTable(const AssetNode& node, std::string name)
+{
+    const auto* drops = Assets::Find<EquipmentRewardSo>(LootRewardSo::PathOf(LootRewards::Equipment));
+    auto& table = node.Define<EquipmentRewardSo>(std::move(name));
+    table.RewardType = LootRewards::Equipment;
+    table.Library = Progression().Equipment;
+    table.RarityPossibilities = ReadShares<EquipmentRarity>(node["Rarities"]);
+    const AssetNode types = node["Types"];
+    table.TypePossibilities = drops && !types.Exists() ? drops->TypePossibilities : ReadShares<EquipmentType>(types);
+    return table;
+}
+
+} // namespace Content
