@@ -2,6 +2,7 @@
 
 #include "content/SceneIndex.h"
 #include "content/audio/Sounds.h"
+#include "content/progression/Progression.h"
 #include "content/ui/Theme.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/effects/ParticleEffect.h"
@@ -26,6 +27,7 @@ void Install(AssetLoader& loader)
     LoadEngineAssets(loader);
     LoadSounds(loader);
     LoadTheme(loader);
+    LoadProgression(loader);
 
     RegisterScenes();
 }

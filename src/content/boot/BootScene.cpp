@@ -2,6 +2,7 @@
 
 #include "content/SceneIndex.h"
 #include "content/audio/Sounds.h"
+#include "content/progression/PlayerServices.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/settings/Settings.h"
 #include "content/ui/Builder.h"
@@ -27,6 +28,7 @@ void AddServices()
 {
     AddAudioServices();
     AddHapticsService();
+    AddProgressionServices();
 }
 
 void AddStage(Camera& camera)

@@ -15,21 +15,22 @@ inline constexpr float LARGE_CARD = 280.0f;
 /// A card's root holds an ItemView with the visuals of its kind.
 enum class CardKind {
     // Items; the root also holds that kind's controller.
-    Forge,     ///< A button.
+    Forge, ///< A button.
     ForgeResult,
     ForgeSlot, ///< A button.
     InfoPanel,
     Inventory, ///< A button that opens the info panel.
     RewardPanel,
     Salvage,
-    Slot,      ///< A button that opens the info panel.
+    Slot, ///< A button that opens the info panel.
     // Amounts.
     Coin,
     Gem,
     Key,
     Token,
 };
-ENGINE_ENUM_NAMES(CardKind, Forge, ForgeResult, ForgeSlot, InfoPanel, Inventory, RewardPanel, Salvage, Slot, Coin, Gem, Key, Token)
+ENGINE_ENUM_NAMES(CardKind, Forge, ForgeResult, ForgeSlot, InfoPanel, Inventory, RewardPanel, Salvage, Slot, Coin, Gem,
+                  Key, Token)
 
 /// For lists, and for the components that make their own views.
 Engine::Prefab CardTemplate(CardKind kind, float size = NORMAL_CARD);

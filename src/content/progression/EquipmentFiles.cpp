@@ -22,7 +22,8 @@ namespace {
 
 EquipmentUpgradeData ReadUpgradeData(const AssetNode& node, EquipmentType type, const ProgressionAssets& assets)
 {
-    const int lastStep = assets.RarityLevels ? assets.RarityLevels->GetMaxLevel(GetLastRarity()) - 1 : 0;
+    const int lastStep =
+        assets.RarityLevels ? assets.RarityLevels->GetMaxLevel(EquipmentHelper::GetLastRarity()) - 1 : 0;
     return {.TokenType = assets.Tokens ? assets.Tokens->GetUpgradeToken(type) : nullptr,
             .UpgradeCost = ReadPriceCurve(node["UpgradeCost"], 1, lastStep),
             .UpgradeTokenCost = ReadPriceCurve(node["UpgradeTokenCost"], 1, lastStep)};

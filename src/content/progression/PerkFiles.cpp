@@ -47,7 +47,8 @@ void ReadMajorPerks(const AssetNode& section)
     for (const auto& [key, node] : section.Fields()) {
         auto& perk = ReadPerk<MajorPerk>(key, node);
         perk.SaveKey = node["SaveKey"].Text();
-        node["SaveKey"].Check(std::erase(flagsLeft, perk.SaveKey) > 0, "a flag that a rule reads and no other perk has");
+        node["SaveKey"].Check(std::erase(flagsLeft, perk.SaveKey) > 0,
+                              "a flag that a rule reads and no other perk has");
     }
 }
 

@@ -34,8 +34,8 @@ void LoadProgression(AssetLoader& loader)
 
     using FileReader = void (*)(const AssetNode&, ProgressionAssets&);
     const std::pair<std::string_view, FileReader> files[] = {
-        {"fighters", ReadFighters}, {"perks", ReadPerks},           {"skill_tower", ReadSkillTower},
-        {"rarities", ReadRarities}, {"tokens", ReadTokens},         {"equipment", ReadEquipment},
+        {"fighters", ReadFighters}, {"perks", ReadPerks},   {"skill_tower", ReadSkillTower},
+        {"rarities", ReadRarities}, {"tokens", ReadTokens}, {"equipment", ReadEquipment},
         {"rewards", ReadRewards},
     };
     for (const auto& [name, read] : files) {

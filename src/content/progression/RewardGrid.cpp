@@ -56,7 +56,10 @@ RewardGrid RewardGrid::Add(const Ui::Builder& parent, int columns, float cardSiz
 
 void RewardGrid::Show(const RewardList& rewards) const
 {
-    Root.Object().DestroyChildren();
+    const Transform& cards = Root.Object().GetTransform();
+    while (cards.ChildCount() > 0) {
+        cards.Child(0).GetObject().DestroyImmediately();
+    }
     for (const auto& reward : rewards) {
         AddCardOf(*this, *reward);
     }

@@ -1,10 +1,12 @@
 #include "content/scenes/SceneBasics.h"
 
+#include "content/progression/Progression.h"
 #include "content/ui/Builder.h"
 #include "content/wiring/Wiring.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/GestureRecognizer.h"
 #include "engine/ui/ScreenSpace.h"
+#include "game/progression/keys/PlayerKeyInventory.h"
 #include "torvelin/boot/SceneComponents.h"
 #include "torvelin/currency/BalanceManager.h"
 #include "torvelin/hud/ScreenEffects.h"
@@ -48,6 +50,7 @@ void AddWallet()
 {
     SceneObject& wallet = SceneObject::Create("Wallet");
     wallet.Add<BalanceManager>();
+    wallet.Add<Game::PlayerKeyInventory>().HaveAnyKey = Progression().HaveAnyKey;
 }
 
 } // namespace Content
