@@ -79,6 +79,8 @@ float Eased(Ease ease, float t, float overshoot, float period)
         return OutElastic(t, overshoot, period);
     case Ease::OutBounce:
         return OutBounce(t);
+    case Ease::OutCirc:
+        return std::sqrt(t * (2.0f - t));
     }
     return t;
 }

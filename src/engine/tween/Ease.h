@@ -20,9 +20,10 @@ enum class Ease {
     InOutBack,
     OutElastic,
     OutBounce,
+    OutCirc,
 };
 ENGINE_ENUM_NAMES(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-                  InBack, OutBack, InOutBack, OutElastic, OutBounce)
+                  InBack, OutBack, InOutBack, OutElastic, OutBounce, OutCirc)
 
 inline constexpr float DEFAULT_OVERSHOOT = 1.70158f;
 

@@ -190,9 +190,9 @@ Tween PunchRotation(Transform& target, Vector3 punch, float duration, int vibrat
     return SwingRotation(target, Punch(punch, duration, vibrato, elasticity), duration);
 }
 
-Tween ShakeScale(Transform& target, Vector3 strength, float duration, int vibrato)
+Tween ShakeScale(Transform& target, Vector3 strength, float duration, int vibrato, bool fadesOut)
 {
-    return Swing(target, SCALE, Shake(strength, duration, vibrato), duration);
+    return Swing(target, SCALE, Shake(strength, duration, vibrato, fadesOut), duration);
 }
 
 Tween ShakePosition(Transform& target, Vector3 strength, float duration, int vibrato)

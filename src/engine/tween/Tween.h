@@ -98,9 +98,9 @@ Tween LocalJump(Transform& target, Vector3 to, float height, int jumps, float du
 Tween PunchScale(Transform& target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 Tween PunchPosition(Transform& target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 Tween PunchRotation(Transform& target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-Tween ShakeScale(Transform& target, Vector3 strength, float duration, int vibrato = 10);
 Tween ShakePosition(Transform& target, Vector3 strength, float duration, int vibrato = 10);
-/// Without `fadesOut` it keeps its strength to the end.
+// Without `fadesOut` these keep their strength to the end.
+Tween ShakeScale(Transform& target, Vector3 strength, float duration, int vibrato = 10, bool fadesOut = true);
 Tween ShakeRotation(Transform& target, Vector3 strength, float duration, int vibrato = 10, bool fadesOut = true);
 
 Sequence NewSequence(const Object& target);

@@ -44,7 +44,7 @@ public:
     void SetLavaObjects();
 
 private:
-    void TurnToLava(Engine::SceneObject& object);
+    void TurnChildrenToLava(const Engine::Transform& parent);
 };
 
 } // namespace Game

@@ -17,12 +17,10 @@ public:
 
 private:
     void Deliver() override;
-    void MagnetLost() override;
+    void MagnetLost(Engine::Vector3 startPosition) override;
     void Despawned() override;
 
     Engine::Ref<ItemMagnet> _magnet;
-    Engine::LayerMask _ignoreLayer;
-    friend class ItemSpawner;
 };
 
 /// Throws a resource's items onto the ground around it.

@@ -32,7 +32,7 @@ protected:
 private:
     virtual void Deliver() = 0;
     /// The magnet was destroyed in mid-flight, and the flight is over.
-    virtual void MagnetLost() {}
+    virtual void MagnetLost(Engine::Vector3 /*startPosition*/) {}
     void LateUpdate() override;
 
     bool _isCollectable = false;

@@ -47,7 +47,8 @@ public:
     Engine::Quaternion GetSpawnRotation() const;
 
 private:
-    Engine::SceneObject& TakeFromPool(const Engine::Prefab& prefab) const;
+    template <class Kind, class Reward>
+    void Spawn(const Engine::Prefab& prefab, std::shared_ptr<Reward> reward);
     void Drop(RewardItemObject& pickUp);
 
     std::vector<Engine::Ref<RewardItemObject>> _rewardObjects;

@@ -6,7 +6,6 @@
 
 namespace Game {
 
-class ActorHealth;
 class PlayerStatController;
 class StatPerk;
 
@@ -22,7 +21,7 @@ protected:
     explicit KillPerk(std::string_view saveKey) : _saveKey(saveKey) {}
 
 private:
-    virtual void PlayerKilled() = 0;
+    virtual void RewardKill() = 0;
     void Started() override;
     void OnKillInfoCollected(const KillInfo& killInfo);
 
@@ -37,7 +36,7 @@ public:
     float HealPercentage = 0.0f; ///< A share of the maximum health, 0..1.
 
 private:
-    void PlayerKilled() override;
+    void RewardKill() override;
 };
 
 /// Speeds the player up for a while with every kill.
@@ -50,7 +49,7 @@ public:
     Engine::Ref<PlayerStatController> StatController;
 
 private:
-    void PlayerKilled() override;
+    void RewardKill() override;
 
     int _currentStackCount = 0;
 };

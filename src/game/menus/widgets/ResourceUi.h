@@ -53,6 +53,7 @@ private:
     void Disabled() override;
     void Listen();
     void StopListening();
+    void Rebind();
 
     int _oldAmount = 0;
     bool _hasStarted = false;
