@@ -3,11 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "torvelin/health/HealthCore.h"
 
-namespace Engine {
-class Collider;
-class Rigidbody;
-} // namespace Engine
-
 namespace Torvelin {
 class MaterialFx;
 }

@@ -48,6 +48,8 @@ private:
     Engine::Ref<ActorHealth> EnemyOf(const Engine::Collider& collider) const;
     void TryToAddEnemy(ActorHealth& enemy);
     void RemoveEnemy(Torvelin::HealthCore& health);
+    /// The size of the list when it is not listed.
+    std::size_t IndexOf(const Torvelin::HealthCore& health) const;
     void Unlist(std::size_t index);
     void UpdateClosestEnemy();
     void SetRings(const ActorHealth& enemy, bool isTargeted) const;

@@ -48,6 +48,7 @@ protected:
     virtual void Reset() = 0;
     void Disabled() override;
 
+    Engine::LayerMask CollisionMask() const;
     void AnnounceZone(const std::shared_ptr<ProjectileInfo>& info, IDodgeNotifier& notifier);
     /// The living fighter, other than the owner, that `collider` belongs to; empty when there is none.
     Engine::Ref<ActorHealth> FindTarget(Engine::Ref<Engine::Collider> collider) const;

@@ -21,6 +21,7 @@ public:
 
 protected:
     ProjectileMoveBehaviour() = default;
+    float Speed() const;
     /// One frame's movement.
     virtual void Move() {}
 

@@ -12,6 +12,7 @@ public:
     Engine::Vector3 HalfExtents; ///< Of the zone, to which the length of the flight is added.
 
 private:
+    void Created() override;
     void Enabled() override;
     void Disabled() override;
     void Reset() override;

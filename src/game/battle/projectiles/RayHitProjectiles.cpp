@@ -1,0 +1,75 @@
+#include "game/battle/projectiles/RayHitProjectiles.h"
+
+#include "engine/physics/Collider.h"
+#include "game/battle/actors/ActorHealth.h"
+#include "?IGatheringResource"
+#include "game/battle/projectiles/ProjectileDataSo.h"
+#include "game/battle/projectiles/ProjectileMoveBehaviour.h"
+
+namespace Game {
+
+using namespace Engine;
+
+void RayHitProjectile::Created() { _moveBehaviour = GetComponent<ProjectileMoveBehaviour>(); }
+
+void RayHitProjectile::Enabled()
+{
+    _moveBehaviour->OnMovementTick.Connect(*this, &RayHitProjectile::CastStep);
+    Reset();
+}
+
+void RayHitProjectile::Disabled()
+{
+    _moveBehaviour->OnMovementTick.Disconnect(*this);
+    ProjectileHitBehaviour::Disabled();
+}
+
+void RayHitProjectile::Reset() { _previousPosition = GetTransform().Position(); }
+
+void RayHitProjectile::CastStep()
+{
+    const Vector3 from = std::exchange(_previousPosition, GetTransform().Position());
+    if (IsHit()) {
+        return;
+    }
+    const Vector3 step = _previousPosition - from;
+    if (const auto hit = Physics::Raycast({from, step}, step.Length(), CollisionMask())) {
+        RegisterHit(*hit);
+    }
+}
+
+void RaycastHitProjectile::NotifySpawnProjectile(const std::shared_ptr<ProjectileInfo>& info, IDodgeNotifier& notifier)
+{
+    BoxInfo& box = Require(dynamic_cast<BoxInfo*>(info.get()), "a box zone");
+    const ProjectileDataSo& data = Require(Data, "Data");
+    const float reach = data.Speed * data.LifeTime;
+    box.HalfExtents = HalfExtents + Vector3::Forward() * reach;
+    box.Center += GetTransform().Forward() * (reach / 2.0f);
+    AnnounceZone(info, notifier);
+}
+
+void RaycastHitProjectile::OnHit(const RaycastHit& hit)
+{
+    const Ref<ActorHealth> target = FindTarget(hit.Collider);
+    if (!target) {
+        return;
+    }
+    const DamageRoll roll = GetDamage();
+    if (TryDodge(*target)) {
+        return;
+    }
+    DealHit(*target, roll);
+    SpawnHitParticle(hit.Point, Quaternion::FromTo(Vector3::Up(), hit.Normal));
+    ReturnToPool();
+}
+
+void LooterHitProjectile::OnHit(const RaycastHit& hit)
+{
+    if (const auto resource = hit.Collider ? hit.Collider->GetComponent<IGatheringResource>() : nullptr) {
+        resource->OnHit(Damage, nullptr);
+    }
+    SpawnHitParticle(hit.Point, Quaternion::LookRotation(hit.Normal));
+    ReturnToPool();
+}
+
+} // namespace Game
