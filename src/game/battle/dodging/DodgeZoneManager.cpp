@@ -36,7 +36,7 @@ Vector3 DodgeZoneManager::GetSafePosition(Vector3 position) const
         return position;
     }
 
-    // Offsets, not places: rounding must neither lose the last row nor choose among equals.
+    // Offsets, not places, so that the grid does not depend on how the position rounds.
     const float step = 2.0f * _actorRadius;
     Vector3 best;
     float bestSqrDistance = INFINITE;

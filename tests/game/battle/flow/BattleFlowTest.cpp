@@ -1,0 +1,136 @@
+#include "engine/save/SaveStore.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/TextBlock.h"
+#include "game/battle/flow/ActorSpawner.h"
+#include "game/battle/flow/BattleLoading.h"
+#include "game/battle/flow/BattleStartSequenceController.h"
+#include "game/battle/flow/LevelFailRaiser.h"
+#include "game/support/CombatTest.h"
+#include "torvelin/events/GameEvent.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Game;
+
+class BattleFlowTest : public Testing::CombatTest {
+protected:
+    void SpawnArena(int botCount)
+    {
+        Make<ActorSpawner>([&](ActorSpawner& spawner) {
+            spawner.BotPrefab = FighterTemplate("Rival");
+            spawner.PlayerPrefab = FighterTemplate("You", [this](ActorHealth& player) {
+                auto& raiser = player.GetObject().Add<LevelFailRaiser>();
+                raiser.PlayerHealth = player;
+                raiser.LevelFailEvent = &Fail;
+                Complete.OnRaise.Connect(raiser, &LevelFailRaiser::SetLevelCompleted);
+            });
+            spawner.LevelCompleteEvent = &Complete;
+            Fail.OnRaise.Connect(spawner, &ActorSpawner::SetGameFail);
+            spawner.BotCount = botCount;
+            spawner.SpawnRadius = 20;
+            spawner.GeneratePoints();
+        });
+        for (const Ref<ActorHealth>& fighter : SceneObject::FindAll<ActorHealth>()) {
+            if (fighter->IsPlayer()) {
+                Player = fighter.Get();
+            } else {
+                Bots.push_back(fighter.Get());
+            }
+        }
+    }
+
+    Torvelin::GameEvent& Complete = Assets::Add<Torvelin::GameEvent>("Complete");
+    Torvelin::GameEvent& Fail = Assets::Add<Torvelin::GameEvent>("Fail");
+    int& Wins = CountOf(Complete.OnRaise);
+    int& Losses = CountOf(Fail.OnRaise);
+    ActorHealth* Player = nullptr;
+    std::vector<ActorHealth*> Bots;
+};
+
+TEST_F(BattleFlowTest, EveryPointOfTheRingGetsOneFighterWhoFacesTheCentre)
+{
+    SpawnArena(3);
+
+    ASSERT_EQ(Bots.size(), 3U);
+    EXPECT_EQ(Player->GetObject().Name, "Player");
+    Vector3 sum = Player->GetTransform().Position();
+    for (const ActorHealth* bot : Bots) {
+        EXPECT_TRUE(bot->GetObject().Name.starts_with("Bot_"));
+        EXPECT_TRUE(Testing::Near(bot->GetTransform().Position(), bot->GetTransform().Forward() * -20.0f));
+        sum += bot->GetTransform().Position();
+    }
+    EXPECT_TRUE(Testing::Near(sum, {}));
+}
+
+TEST_F(BattleFlowTest, TheLastBotsDeathWinsForGoodAndEachBotCountsOnce)
+{
+    SpawnArena(2);
+    Kill(*Bots[0]);
+    Kill(*Bots[0]);
+    EXPECT_EQ(Wins, 0);
+
+    Kill(*Bots[1]);
+    Kill(*Player);
+    EXPECT_EQ(Wins, 1);
+    EXPECT_EQ(Losses, 0);
+}
+
+TEST_F(BattleFlowTest, ThePlayersDeathLosesOnceAndForGood)
+{
+    SpawnArena(1);
+    Kill(*Player);
+    Kill(*Player);
+    Kill(*Bots[0]);
+    EXPECT_EQ(Losses, 1);
+    EXPECT_EQ(Wins, 0);
+}
+
+TEST_F(BattleFlowTest, TheCountdownHoldsItsFirstNumberForTwoSecondsAndStartsTheBattleAtZero)
+{
+    auto& shown = Assets::Add<Torvelin::IntRef>("Countdown");
+    auto& start = Assets::Add<Torvelin::GameEvent>("Start");
+    const int& starts = CountOf(start.OnRaise);
+    Make<BattleStartSequenceController>([&](BattleStartSequenceController& countdown) {
+        countdown.CurrentCountdownTime = &shown;
+        countdown.CountdownTime = 3;
+        countdown.BattleStart = &start;
+    });
+
+    RunFor(0.5f);
+    EXPECT_TRUE(SaveStore::Load("ComingFromBattle", false));
+    for (const int expected : {3, 3, 2, 1}) {
+        EXPECT_EQ(shown.Value(), expected);
+        EXPECT_EQ(starts, 0);
+        RunFor(1.0f);
+    }
+    EXPECT_EQ(shown.Value(), 0);
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(BattleFlowTest, TheLoadingSceneCountsDotsForThreeSecondsAndOpensTheChosenArena)
+{
+    auto& next = Assets::Add<Torvelin::IntRef>("NextScene");
+    Ref<TextBlock> text;
+    const int loading = Scenes::Register("Loading", [&] {
+        auto& screen = SceneObject::Create("Screen").Add<BattleLoadingScreen>();
+        screen.NextSceneIndex = &next;
+        screen.LoadingText = text = screen.GetObject().Add<TextBlock>();
+    });
+    const int arena = Scenes::Register("Arena", [] {});
+    Make<BattleSceneLoader>([&](BattleSceneLoader& loader) {
+        loader.BattleLoadSceneIndex = loading;
+        loader.NextSceneIndex = arena;
+        loader.NextSceneIndexRef = &next;
+    }).LoadScene();
+
+    RunFor(0.5f);
+    for (const char* expected : {"Loading", "Loading.", "Loading.."}) {
+        ASSERT_EQ(Scenes::ActiveIndex(), loading);
+        EXPECT_EQ(text->Text(), expected);
+        RunFor(1.0f);
+    }
+    EXPECT_EQ(Scenes::ActiveIndex(), arena);
+}
+
+} // namespace
