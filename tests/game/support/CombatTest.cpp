@@ -23,15 +23,14 @@
 #include "game/battle/weapons/WeaponSpawner.h"
 #include "game/bots/identity/NicknameHolder.h"
 #include "game/progression/stats/StatControllerCore.h"
-#include "?BattleStatHolder"
-#include "?BattleStatsController"
-#include "?BattleStatSo"
-#include "?ItemSo"
-#include "?ResourceInventory"
-#include "?ResourceDetector"
-#include "?IGatheringResource"
-#include "?FollowTransform"
-#include "?WeaponEvolutionLibrary"
+#include "game/battle/stats/BattleStatsController.h"
+#include "game/battle/stats/BattleStatSo.h"
+#include "game/battle/stats/ItemSo.h"
+#include "game/battle/stats/ResourceInventory.h"
+#include "game/battle/gathering/ResourceDetector.h"
+#include "game/battle/gathering/IGatheringResource.h"
+#include "game/battle/arena/FollowTransform.h"
+#include "game/battle/stats/WeaponEvolutionLibrary.h"
 
 #include <algorithm>
 
@@ -48,7 +47,7 @@ class CountingResource final : public Component, public IGatheringResource {
 public:
     explicit CountingResource(float& damage) : _damage(damage) {}
 
-    Transform& ResourceTransform() const override { return GetTransform(); }
+    Transform& _transform() const override { return GetTransform(); }
     void OnHit(float damage, Ref<ActorHealth> /*actorHealth*/) override { _damage += damage; }
     void UpdateModels() override {}
     void OnGatherComplete() override {}

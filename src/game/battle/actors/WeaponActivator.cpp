@@ -1,7 +1,7 @@
 #include "game/battle/actors/WeaponActivator.h"
 
 #include "game/battle/detection/EnemyDetector.h"
-#include "?ResourceDetector"
+#include "game/battle/gathering/ResourceDetector.h"
 #include "torvelin/health/HealthCore.h"
 
 namespace Game {

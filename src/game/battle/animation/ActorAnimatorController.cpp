@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/RigConstraints.h"
 #include "game/battle/animation/IKActivator.h"
-#include "?FollowTransform"
+#include "game/battle/arena/FollowTransform.h"
 #include "game/battle/weapons/WeaponDataSoBase.h"
 #include "game/battle/weapons/WeaponObjectBase.h"
 #include "torvelin/health/HealthCore.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/Time.h"
 #include "game/battle/animation/LocomotionAnimations.h"
 #include "game/battle/detection/EnemyDetector.h"
-#include "?ResourceDetector"
+#include "game/battle/gathering/ResourceDetector.h"
 #include "game/battle/movement/IMovableActor.h"
 
 namespace Game {

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/battle/actors/ActorHealth.h"
-#include "?IGatheringResource"
+#include "game/battle/gathering/IGatheringResource.h"
 #include "game/battle/projectiles/ProjectileDataSo.h"
 #include "game/battle/projectiles/ProjectileMoveBehaviour.h"
 

@@ -9,7 +9,7 @@
 #include "game/battle/actors/PlayerCollider.h"
 #include "game/battle/animation/LocomotionAnimations.h"
 #include "game/battle/detection/EnemyDetector.h"
-#include "?ResourceDetector"
+#include "game/battle/gathering/ResourceDetector.h"
 #include "game/support/CombatTest.h"
 #include "torvelin/contact/ICollidable.h"
 

@@ -8,7 +8,7 @@
 #include "game/battle/movement/IMovableActor.h"
 #include "game/battle/weapons/WeaponKinds.h"
 #include "game/battle/weapons/WeaponSpawner.h"
-#include "?FollowTransform"
+#include "game/battle/arena/FollowTransform.h"
 #include "game/support/CombatTest.h"
 #include "support/SfxRecorder.h"
 

@@ -45,7 +45,7 @@ protected:
 TEST_F(KillFeedTest, AKillingShotIsReportedOnceWithTheKillersPresentWeapon)
 {
     const KillInfoDrawer& feed = AddFeed();
-    Guns[2]->WeaponIcon = &Assets::Add<Sprite>("Gun3");
+    Guns[2]->WeaponIcon = &Assets::Add<SvgSprite>("Gun3", "");
     Settle();
     LevelUp(Player, DamageStat);
     LevelUp(Player, DamageStat);
