@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 namespace Torvelin {
@@ -16,6 +17,7 @@ public:
     int BotLevel = 0;
     BotCharacteristicData* CharacteristicData = nullptr;
     Engine::Ref<Torvelin::HealthCore> Health;
+    Engine::Color HeadbandColor;
 };
 
 } // namespace Game
