@@ -14,23 +14,23 @@
 #include "game/battle/animation/GatheringAnimations.h"
 #include "game/battle/animation/IKActivator.h"
 #include "game/battle/animation/LocomotionAnimations.h"
+#include "game/battle/arena/FollowTransform.h"
 #include "game/battle/detection/EnemyDetector.h"
 #include "game/battle/dodging/DodgeController.h"
+#include "game/battle/gathering/IGatheringResource.h"
+#include "game/battle/gathering/ResourceDetector.h"
 #include "game/battle/movement/JoystickMovement.h"
 #include "game/battle/projectiles/ProjectileMoveBehaviour.h"
 #include "game/battle/projectiles/RayHitProjectiles.h"
+#include "game/battle/stats/BattleStatSo.h"
+#include "game/battle/stats/BattleStatsController.h"
+#include "game/battle/stats/ItemSo.h"
+#include "game/battle/stats/ResourceInventory.h"
+#include "game/battle/stats/WeaponEvolutionLibrary.h"
 #include "game/battle/weapons/WeaponKinds.h"
 #include "game/battle/weapons/WeaponSpawner.h"
 #include "game/bots/identity/NicknameHolder.h"
 #include "game/progression/stats/StatControllerCore.h"
-#include "game/battle/stats/BattleStatsController.h"
-#include "game/battle/stats/BattleStatSo.h"
-#include "game/battle/stats/ItemSo.h"
-#include "game/battle/stats/ResourceInventory.h"
-#include "game/battle/gathering/ResourceDetector.h"
-#include "game/battle/gathering/IGatheringResource.h"
-#include "game/battle/arena/FollowTransform.h"
-#include "game/battle/stats/WeaponEvolutionLibrary.h"
 
 #include <algorithm>
 
@@ -299,6 +299,9 @@ int CombatTest::CountActive(std::string_view name)
     }));
 }
 
-std::vector<Ref<ProjectileObjectBase>> CombatTest::Projectiles() { return SceneObject::FindAll<ProjectileObjectBase>(); }
+std::vector<Ref<ProjectileObjectBase>> CombatTest::Projectiles()
+{
+    return SceneObject::FindAll<ProjectileObjectBase>();
+}
 
 } // namespace Testing

@@ -21,8 +21,8 @@ namespace Testing {
 /// A floor, and whole fighters to put on it, on the real physics and animation.
 ///
 /// A fighter has 100 health (times 1, 1.555 and 2 by level), 10 damage, no critical hits and a top speed of 4. It holds
-/// weapon subtype 1, a gun with ranges 5, 6 and 7 by level, whose bullets fly at 10; subtype 2 is known too. A shot leaves
-/// 0.1 s after its trigger, a swing lands after 0.5 s, and dying takes 1 s.
+/// weapon subtype 1, a gun with ranges 5, 6 and 7 by level, whose bullets fly at 10; subtype 2 is known too. A shot
+/// leaves 0.1 s after its trigger, a swing lands after 0.5 s, and dying takes 1 s.
 class CombatTest : public ProgressionTest {
 protected:
     enum Layer { GROUND, FIGHTER, SENSOR, RESOURCE };

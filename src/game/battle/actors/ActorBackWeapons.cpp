@@ -1,8 +1,8 @@
 #include "game/battle/actors/ActorBackWeapons.h"
 
 #include "game/battle/detection/EnemyDetector.h"
-#include "game/battle/stats/BattleStatsController.h"
 #include "game/battle/gathering/ResourceDetector.h"
+#include "game/battle/stats/BattleStatsController.h"
 #include "game/battle/weapons/WeaponDataSoBase.h"
 #include "game/battle/weapons/WeaponSpawner.h"
 

@@ -42,7 +42,8 @@ Sprite* KillInfoText::WeaponIconOf(const KillInfo& info) const
     if (info.KillerWeapon == nullptr) {
         return nullptr;
     }
-    const auto* evolution = Require(WeaponEvolutions, "WeaponEvolutions").GetEvolutionData(info.KillerWeapon->SubtypeID);
+    const auto* evolution =
+        Require(WeaponEvolutions, "WeaponEvolutions").GetEvolutionData(info.KillerWeapon->SubtypeID);
     const int level = info.Killer.As<ActorHealth>()->BattleStats->GetStatHolder(WeaponStatSo)->Level();
     return Require(evolution, "the weapon's evolutions").Weapons.at(level - 1)->WeaponIcon;
 }

@@ -10,6 +10,13 @@ namespace Game {
 
 using namespace Engine;
 
+namespace {
+
+/// Without it a step that ends right on a surface may miss, and the next one starts inside and cannot hit.
+constexpr float RAY_OVERLAP = 0.001f;
+
+} // namespace
+
 void RayHitProjectile::Created() { _moveBehaviour = GetComponent<ProjectileMoveBehaviour>(); }
 
 void RayHitProjectile::Enabled()
@@ -33,7 +40,7 @@ void RayHitProjectile::CastStep()
         return;
     }
     const Vector3 step = _previousPosition - from;
-    if (const auto hit = Physics::Raycast({from, step}, step.Length(), CollisionMask())) {
+    if (const auto hit = Physics::Raycast({from, step}, step.Length() + RAY_OVERLAP, CollisionMask())) {
         RegisterHit(*hit);
     }
 }

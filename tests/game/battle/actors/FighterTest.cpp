@@ -42,7 +42,8 @@ protected:
         }
     }
 
-    Prefab Puff{"Puff", [](SceneObject& object) { object.Add<ParticleSystem>(); }};
+    const ParticleEffect& Dust = Assets::Add<ParticleEffect>("Dust");
+    Prefab Puff{"Puff", [this](SceneObject& object) { object.Add<ParticleSystem>().Effect = &Dust; }};
 };
 
 class Pickup final : public Component, public Torvelin::ICollidable {

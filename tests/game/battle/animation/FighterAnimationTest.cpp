@@ -5,10 +5,10 @@
 #include "game/battle/animation/BowIKAnimation.h"
 #include "game/battle/animation/GatheringAnimations.h"
 #include "game/battle/animation/LocomotionAnimations.h"
+#include "game/battle/arena/FollowTransform.h"
 #include "game/battle/movement/IMovableActor.h"
 #include "game/battle/weapons/WeaponKinds.h"
 #include "game/battle/weapons/WeaponSpawner.h"
-#include "game/battle/arena/FollowTransform.h"
 #include "game/support/CombatTest.h"
 #include "support/SfxRecorder.h"
 

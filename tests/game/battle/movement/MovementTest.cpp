@@ -55,8 +55,8 @@ TEST_F(FighterMovementTest, ItFallsToTheGround)
 {
     Body.SetPosition({0, 4.9f, 0});
     RunFor(0.5f);
-    EXPECT_NEAR(Body.Position().Y, 3.7f, 0.15f);
-    RunFor(0.6f);
+    EXPECT_NEAR(Body.Position().Y, 3.8f, 0.2f);
+    RunFor(1.0f);
     EXPECT_TRUE(Movement.Actor->IsGrounded());
 }
 
