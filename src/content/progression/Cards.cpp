@@ -70,7 +70,7 @@ Builder AddMark(const Builder& face, std::string name, Align corner, std::string
 
 Builder AddEquippedMark(const Builder& face)
 {
-    return AddMark(face, "IsEquipped", Align::BottomLeft, "Tick", Theme().Green);
+    return AddMark(face, "IsEquipped", Align::BottomLeft, "Tick", {Theme().Text, Theme().MutedText, Theme().Ink});
 }
 
 /// Draws the eye to something that can be done with the item.
@@ -151,7 +151,7 @@ void MakeForgeCard(const Builder& root, float size)
     card.Shown.CanMergeIcon = AddHint(card.Face, "CanMerge", "MarkMerge", Theme().Orange);
 
     const Builder cover = card.Face.Shape("IsSelected", Theme().Dimmer, Theme().CardRadius).Hidden();
-    cover.Icon("Tick", 110).Tint(Theme().Green.Light);
+    cover.Icon("Tick", 110);
     card.Shown.IsSelectedIcon = cover;
 }
 
