@@ -1,0 +1,25 @@
+#include "game/bots/brain/BotDataSo.h"
+
+#include "game/progression/xp/PlayerXpController.h"
+
+namespace Game {
+
+BotCharacteristicData* BotDataSo::GetRandomCharacter() const
+{
+    const int playerLevel = PlayerXpController::Instance()->Level();
+    for (const BotCharacteristicPool& pool : CharacteristicPools) {
+        if (pool.TargetPlayerLevel > playerLevel) {
+            return pool.GetRandomCharacteristicData();
+        }
+    }
+    return CharacteristicPools.at(CharacteristicPools.size() - 1).GetRandomCharacteristicData();
+}
+
+void BotDataSetter::Created()
+{
+    for (const auto& holder : Root->GetObject().GetComponentsInChildren<IBotDataHolder>()) {
+        holder->SetBotData(BotData);
+    }
+}
+
+} // namespace Game
