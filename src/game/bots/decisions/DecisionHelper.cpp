@@ -1,7 +1,7 @@
 #include "game/bots/decisions/DecisionHelper.h"
 
 #include "game/battle/actors/ActorHealth.h"
-#include "@BattleStatHolder"
+#include "game/battle/stats/BattleStatsController.h"
 #include "game/bots/brain/BotBrain.h"
 
 #include <algorithm>

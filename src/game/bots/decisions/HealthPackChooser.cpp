@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/battle/actors/ActorHealth.h"
-#include "@HealthCollectible"
+#include "game/battle/collectibles/HealthCollectible.h"
 #include "game/bots/brain/BotBrain.h"
 #include "game/bots/decisions/Candidates.h"
 #include "game/bots/sensors/BotSensors.h"

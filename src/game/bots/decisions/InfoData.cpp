@@ -1,8 +1,8 @@
 #include "game/bots/decisions/InfoData.h"
 
 #include "game/battle/actors/ActorHealth.h"
-#include "@BattleStatHolder"
-#include "@ResourceObject"
+#include "game/battle/stats/BattleStatsController.h"
+#include "game/battle/gathering/ResourceObject.h"
 #include "game/bots/decisions/BotCharacteristicData.h"
 
 using namespace Engine;
@@ -42,7 +42,7 @@ void ResourceInfoData::CalculateScore(const BotCharacteristicData& data)
 {
     const ResourceCharacteristicData& taste = Require(data.ResourceData, "resource preferences");
     const float nearness = CurrentMaxDistance > 0.0f ? 1.0f - DistanceToActor / CurrentMaxDistance : 0.0f;
-    Score = taste.GetResourceCollectPercentage(ResourceRef->ResourceType) * taste.ResourceOrderWeight +
+    Score = taste.GetResourceCollectPercentage(ResourceRef->Type) * taste.ResourceOrderWeight +
             nearness * taste.ResourceDistanceWeight;
 }
 

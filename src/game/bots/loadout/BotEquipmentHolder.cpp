@@ -62,9 +62,8 @@ BotEquipmentHolder::GetEquipmentByBaseData(EquipmentDataSo* data, const ChapterD
 
 int BotEquipmentHolder::GetAdjustedEqpLevel(EquipmentRarity rarity, const ChapterDifficultyDetailSo& details) const
 {
-    const BotCharacteristicData& character = Require(Brain->CharacteristicData, "bot character");
     const float strength =
-        Require(character.EquipmentModifierData, "equipment modifiers").GetEquipmentModifierNormalizedValue();
+        Require(Brain->Character().EquipmentModifierData, "equipment modifiers").GetEquipmentModifierNormalizedValue();
     const int level = details.EquipmentLevelRange.At(strength) + Random::Range(MIN_DISTANCE, MAX_DISTANCE + 1);
     return std::max(1, std::min(level, Require(RarityLibrary, "rarity caps").GetMaxLevel(rarity)));
 }

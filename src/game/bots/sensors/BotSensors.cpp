@@ -3,12 +3,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "game/battle/actors/ActorHealth.h"
-#include "@BattleStatHolder"
-#include "@BattleStatSo"
-#include "@BattleStatsController"
-#include "@HealthCollectible"
-#include "@ItemObject"
-#include "@ResourceObject"
+#include "game/battle/stats/BattleStatsController.h"
+#include "game/battle/stats/BattleStatsController.h"
+#include "game/battle/collectibles/HealthCollectible.h"
+#include "game/battle/items/ItemObject.h"
+#include "game/battle/gathering/ResourceObject.h"
 #include "game/bots/decisions/Candidates.h"
 
 #include <algorithm>
@@ -48,7 +47,7 @@ bool BotActorSensor::Sense(const Collider& hit, ActorInfoData& record)
     record.Score = 0.0f;
     record.DistanceToActor = distance;
     record.ActorRef = actor;
-    record.DamageStatHolder = actor->BattleStats->GetBattleStatHolder(DamageStat);
+    record.DamageStatHolder = actor->BattleStats->GetStatHolder(DamageStat);
     record.ScanNumber = Time::FrameCount();
     return true;
 }
@@ -84,8 +83,7 @@ bool BotResourceSensor::Sense(const Collider& hit, ResourceInfoData& record)
 
 bool BotResourceSensor::IsResourceStatMaxed(const ResourceObject& resource) const
 {
-    const auto holder = BattleStatController->GetBattleStatHolder(resource.ResourceType);
-    return holder->Level() >= holder->Data->MaxLevel;
+    return BattleStatController->GetStatHolder(resource.Type)->IsMaxLevel();
 }
 
 bool BotItemObjectSensor::Sense(const Collider& hit, Ref<ItemObject>& record)

@@ -1,7 +1,7 @@
 #include "game/bots/states/GatherChecks.h"
 
 #include "game/battle/actors/ActorHealth.h"
-#include "@ResourceObject"
+#include "game/battle/gathering/ResourceObject.h"
 #include "game/bots/brain/BotBrain.h"
 #include "game/bots/decisions/DecisionHelper.h"
 #include "game/bots/sensors/BotSensors.h"

@@ -2,7 +2,7 @@
 
 #include "engine/navigation/PathAgent.h"
 #include "engine/scene/Time.h"
-#include "@HealthCollectible"
+#include "game/battle/collectibles/HealthCollectible.h"
 #include "game/battle/dodging/DodgeController.h"
 #include "game/bots/brain/BotBrain.h"
 #include "game/bots/decisions/DodgeRules.h"
