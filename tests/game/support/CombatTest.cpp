@@ -214,6 +214,12 @@ void CombatTest::AddBody(ActorHealth& health) const
     SceneObject& root = health.GetObject();
     root.Add<Rigidbody>();
     root.Add<CapsuleCollider>(0.5f, 2.0f, Vector3::Up());
+    AddSteering(health);
+}
+
+void CombatTest::AddSteering(ActorHealth& health) const
+{
+    SceneObject& root = health.GetObject();
     auto& movement = root.Add<JoystickMovement>();
     movement.Actor = root.Add<CharacterBody>();
     movement.StatControllerController = health.StatsController;

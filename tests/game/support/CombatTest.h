@@ -100,6 +100,9 @@ protected:
     float AttackSpeed = 0.0f; ///< Of the fighters made from now on; at 0 they hold their fire.
     float ResourceDamage = 0.0f;
 
+    /// Adds what moves a fighter: a character body and a joystick.
+    virtual void AddSteering(Game::ActorHealth& health) const;
+
 private:
     void DressHit(Game::ProjectileHitBehaviour& hit) const;
     void AddBody(Game::ActorHealth& health) const;

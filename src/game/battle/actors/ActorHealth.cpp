@@ -6,6 +6,7 @@
 #include "game/battle/actors/TargetedIndicator.h"
 #include "game/battle/stats/BattleStatsController.h"
 #include "game/bots/identity/NicknameHolder.h"
+#include "game/bots/states/EnemyStateMachine.h"
 #include "game/progression/perks/MajorPerk.h"
 #include "game/progression/stats/StatControllerCore.h"
 #include "torvelin/materials/MaterialFx.h"
@@ -82,6 +83,9 @@ void ActorHealth::ShowHit()
 void ActorHealth::Die()
 {
     OnDeathEvent.Invoke();
+    if (const Ref<EnemyStateMachine> stateMachine = GetComponent<EnemyStateMachine>()) {
+        stateMachine->SetActive(false);
+    }
     if (const Ref<Rigidbody> body = GetComponent<Rigidbody>()) {
         body->SetKinematic(true);
     }

@@ -1,7 +1,7 @@
 #include "game/bots/brain/AIMovementController.h"
 
 #include "engine/navigation/PathAgent.h"
-#include "game/progression/stats/BotStatController.h"
+#include "game/progression/stats/StatControllerCore.h"
 
 using namespace Engine;
 

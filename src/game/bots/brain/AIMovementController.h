@@ -9,14 +9,14 @@ class PathAgent;
 
 namespace Game {
 
-class BotStatController;
+class StatControllerCore;
 
 /// Shows the path agent on its object to the rest of the battle as a moving fighter.
 class AIMovementController final : public Engine::Component, public IMovableActor {
 public:
     static constexpr float MOVING_SPEED = 0.2f;
 
-    Engine::Ref<BotStatController> StatController;
+    Engine::Ref<StatControllerCore> StatController;
 
     bool IsMoving() const override;
     /// Ignored: a bot is steered by its path.

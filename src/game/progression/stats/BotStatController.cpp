@@ -1,5 +1,6 @@
 #include "game/progression/stats/BotStatController.h"
 
+#include "game/battle/actors/ActorHealth.h"
 #include "game/bots/brain/BotBrain.h"
 #include "game/bots/loadout/BotEquipmentHolder.h"
 #include "game/progression/equipment/EquipmentInstance.h"

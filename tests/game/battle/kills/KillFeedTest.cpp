@@ -5,6 +5,8 @@
 #include "engine/ui/UiBlock2D.h"
 #include "game/battle/kills/KillInfoCollector.h"
 #include "game/battle/kills/VsAlerter.h"
+#include "engine/navigation/PathAgent.h"
+#include "game/bots/brain/AIMovementController.h"
 #include "game/bots/brain/BotBrain.h"
 #include "game/bots/identity/NicknameHolder.h"
 #include "game/support/CombatTest.h"
@@ -97,9 +99,14 @@ TEST_F(KillFeedTest, TheBannerNamesTheLastLivingBotOnceAndIgnoresTheFirstSecond)
 {
     constexpr Color HEADBAND{0, 1, 0, 1};
     for (ActorHealth* bot : {&Ada, &Bo}) {
-        auto& brain = bot->GetObject().Add<BotBrain>();
-        brain.Health = bot;
-        brain.HeadbandColor = HEADBAND;
+        Make<BotBrain>([&](BotBrain& brain) {
+            brain.GetObject().Add<PathAgent>();
+            brain.GetObject().Add<AIMovementController>().StatController = bot->StatsController;
+            brain.SetBotData(&Assets::Add<BotDataSo>("Bot"));
+            brain.OverrideCharacteristics = true;
+            brain.Health = bot;
+            brain.HeadbandColor = HEADBAND;
+        });
     }
     auto& alive = Assets::Add<Torvelin::IntRef>("Alive");
     const TextBlock& banner = *Make<VsAlerter>([&](VsAlerter& alerter) {

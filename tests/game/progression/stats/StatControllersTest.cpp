@@ -1,3 +1,4 @@
+#include "game/battle/actors/ActorHealth.h"
 #include "game/bots/brain/BotBrain.h"
 #include "game/bots/loadout/BotEquipmentHolder.h"
 #include "game/progression/perks/CurrentHealthBasedPerk.h"
@@ -70,7 +71,7 @@ protected:
     }
 
     /// Its brain and its holder stay asleep, so that it has exactly these items.
-    BotStatController& StartBot(int level, EquipmentList items, Ref<HealthCore> health = nullptr)
+    BotStatController& StartBot(int level, EquipmentList items, Ref<ActorHealth> health = nullptr)
     {
         SceneObject& parts = SceneObject::Create("Bot parts");
         parts.SetActive(false);
@@ -221,12 +222,12 @@ TEST_F(StatControllers, BotWithThePlayersHealthPerkChangesOnlyItself)
     AddHealthPerkToArmor(Rule::GreaterOrEqual);
     Give(ARMOR)->Equip();
     auto& playerHealth = Make<BasicHealth>();
-    auto& botHealth = Make<BasicHealth>();
+    auto& botHealth = Make<ActorHealth>([](auto& health) { health.GetHpFromStat = false; });
     auto& player = StartPlayer(playerHealth);
     auto& bot = StartBot(1, {Item(ARMOR)}, botHealth);
     EXPECT_EQ(DamageOf(bot), 150);
 
-    botHealth.TakeDamage(10, nullptr);
+    botHealth.SetCurrentHealth(90);
     EXPECT_EQ(DamageOf(bot), 100);
     EXPECT_EQ(DamageOf(player), 150);
 
