@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/bots/decisions/InfoData.h"
 #include "game/bots/brain/LavaEdge.h"
+#include "game/bots/decisions/InfoData.h"
 
 #include <span>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "game/bots/decisions/InfoData.h"
 
 #include "game/battle/actors/ActorHealth.h"
-#include "game/battle/stats/BattleStatsController.h"
 #include "game/battle/gathering/ResourceObject.h"
+#include "game/battle/stats/BattleStatsController.h"
 #include "game/bots/decisions/BotCharacteristicData.h"
 
 using namespace Engine;

@@ -3,11 +3,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "game/battle/actors/ActorHealth.h"
-#include "game/battle/stats/BattleStatsController.h"
-#include "game/battle/stats/BattleStatsController.h"
 #include "game/battle/collectibles/HealthCollectible.h"
-#include "game/battle/items/ItemObject.h"
 #include "game/battle/gathering/ResourceObject.h"
+#include "game/battle/items/ItemObject.h"
+#include "game/battle/stats/BattleStatsController.h"
 #include "game/bots/decisions/Candidates.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 #include "engine/navigation/PathAgent.h"
 #include "game/battle/actors/ActorHealth.h"
 #include "game/battle/collectibles/HealthCollectible.h"
-#include "game/battle/items/ItemObject.h"
 #include "game/battle/gathering/ResourceDetector.h"
 #include "game/battle/gathering/ResourceObject.h"
+#include "game/battle/items/ItemObject.h"
 #include "game/bots/brain/BotBrain.h"
 #include "game/bots/decisions/Candidates.h"
 

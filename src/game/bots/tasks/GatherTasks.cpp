@@ -3,8 +3,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Time.h"
 #include "game/battle/collectibles/HealthCollectible.h"
-#include "game/battle/items/ItemObject.h"
 #include "game/battle/gathering/ResourceObject.h"
+#include "game/battle/items/ItemObject.h"
 #include "game/bots/decisions/DecisionHelper.h"
 #include "game/bots/sensors/BotSensors.h"
 

@@ -1,11 +1,11 @@
 #include "game/battle/kills/KillFeed.h"
 
+#include "engine/navigation/PathAgent.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiBlock2D.h"
 #include "game/battle/kills/KillInfoCollector.h"
 #include "game/battle/kills/VsAlerter.h"
-#include "engine/navigation/PathAgent.h"
 #include "game/bots/brain/AIMovementController.h"
 #include "game/bots/brain/BotBrain.h"
 #include "game/bots/identity/NicknameHolder.h"
