@@ -2,6 +2,7 @@
 
 #include "content/SceneIndex.h"
 #include "content/audio/Sounds.h"
+#include "content/battle/scene/Arenas.h"
 #include "content/progression/Progression.h"
 #include "content/ui/Theme.h"
 #include "engine/animation/AnimationAssets.h"
@@ -28,6 +29,7 @@ void Install(AssetLoader& loader)
     LoadSounds(loader);
     LoadTheme(loader);
     LoadProgression(loader);
+    LoadArenas(loader);
 
     RegisterScenes();
 }

@@ -1,5 +1,6 @@
 #include "content/SceneIndex.h"
 
+#include "content/battle/scene/ArenaScene.h"
 #include "content/boot/BootScene.h"
 #include "content/menu/MainMenuScene.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +16,12 @@ void BuildScene(SceneIndex scene)
         return BuildBootScene();
     case SceneIndex::MainMenu:
         return BuildMainMenuScene();
+    case SceneIndex::BattleLoading:
+        return BuildBattleLoadingScene();
+    case SceneIndex::Arena1:
+    case SceneIndex::Arena2:
+    case SceneIndex::Arena3:
+        return BuildArenaScene(scene);
     default:
         return;
     }

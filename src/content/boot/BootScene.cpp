@@ -2,6 +2,7 @@
 
 #include "content/SceneIndex.h"
 #include "content/audio/Sounds.h"
+#include "content/battle/scene/BattleParts.h"
 #include "content/progression/PlayerServices.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/settings/Settings.h"
@@ -28,6 +29,7 @@ void AddServices()
 {
     AddAudioServices();
     AddHapticsService();
+    AddBattleServices();
     AddProgressionServices();
 }
 

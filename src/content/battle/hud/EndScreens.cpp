@@ -1,0 +1,136 @@
+#include "content/battle/hud/EndScreens.h"
+
+#include "content/SceneIndex.h"
+#include "content/audio/Sounds.h"
+#include "content/battle/BattleShared.h"
+#include "content/battle/scene/Arenas.h"
+#include "content/progression/Progression.h"
+#include "content/progression/RewardGrid.h"
+#include "content/scenes/SceneBasics.h"
+#include "game/battle/actors/ActorHealth.h"
+#include "game/battle/level_end/LevelEndPanel.h"
+#include "game/progression/xp/BattleXpController.h"
+#include "torvelin/boot/SceneComponents.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Torvelin;
+
+namespace Content {
+
+namespace {
+
+constexpr int REWARD_COLUMNS = 4;
+constexpr float PICTURE_SIZE = 520.0f;
+constexpr float PANEL_DELAY = 0.2f;
+constexpr float BUTTON_DELAY = 0.45f;
+
+/// What tells the win screen from the loss screen.
+struct Outcome {
+    const char* Name;
+    const char* Title;
+    const char* Remark;
+    const char* Picture;
+    Swatch Banner;
+    Color Rays;
+    SoundEffects Jingle;
+    GameEvent* Event;
+};
+
+/// Waits for the last pick-ups, then shows an end screen and pays the XP. A player who leaves meanwhile is paid at once.
+class BattleEnding final : public Component {
+public:
+    Ref<BattleXpController> Xp;
+
+    void Begin(SceneObject& screen)
+    {
+        _screen = screen;
+        // The winner may be standing in the lava, or in the way of a last shot.
+        BattleValues().PlayerTransform->Value()->GetObject().GetComponent<ActorHealth>()->SetImmortal(true);
+        Invoke(Arenas().EndDelay, [this] { Finish(); });
+    }
+
+private:
+    void Quitting() override { Finish(); }
+
+    void Finish()
+    {
+        const Ref<SceneObject> screen = std::exchange(_screen, {});
+        if (!screen) {
+            return;
+        }
+        // Not before now: the winning kill is reported after the win.
+        Xp->SetActive(false);
+        screen->SetActive(true);
+        screen->GetComponent<LevelEndPanel>()->SpawnRewardViews();
+        // Last, since it resets the amount that the panel lists.
+        Xp->PayReward();
+    }
+
+    Ref<SceneObject> _screen;
+};
+
+void AddRewardList(const Ui::Builder& parent, LevelEndPanel& rewards)
+{
+    const UiTheme& theme = Theme();
+    const auto panel = parent.Panel("RewardPanel").Size(theme.PopupWidth, Ui::FIT).Padding(36).AsColumn();
+    panel.PopsIn(PANEL_DELAY).Label("Rewards", theme.HeadingFont).Tint(theme.GoldText);
+    const RewardGrid grid = RewardGrid::Add(panel.Well("Well").Height(Ui::FIT).Padding(36), REWARD_COLUMNS);
+
+    rewards.XpAmountText = PlainCard::Make(grid.Root.Group("Xp"), "Xp").Count;
+    rewards.RewardContainer = grid.Root;
+    rewards.CoinRewardView = grid.Coin;
+    rewards.EquipmentRewardView = grid.Equipment;
+    rewards.TokenRewardView = grid.Token;
+}
+
+void AddEndScreen(const Ui::Builder& screens, const Outcome& outcome, BattleEnding& ending)
+{
+    const UiTheme& theme = Theme();
+    const auto screen = screens.Group(outcome.Name).Hidden();
+    screen.Dimmer();
+    const auto column = screen.Group("Column").AsColumn(theme.Gap * 1.5f, Justify::Center);
+    const auto picture = column.Group("Picture").Size(PICTURE_SIZE).PopsIn();
+    picture.Rays(2.4f * PICTURE_SIZE, outcome.Rays);
+    picture.Icon(outcome.Picture, PICTURE_SIZE).Pulses(0.03f);
+    column.Ribbon(outcome.Title, outcome.Banner).PopsIn();
+    column.Label(outcome.Remark).Margin({.Top = theme.Gap, .Bottom = theme.Gap});
+    AddRewardList(column, screen.Add<LevelEndPanel>());
+
+    auto& loader = screen.Add<SceneLoader>();
+    loader.SceneIndex = BuildIndex(SceneIndex::MainMenu);
+    const auto room = column.Group("Next").Size(560, 180).Margin({.Top = theme.Gap}).PopsIn(BUTTON_DELAY);
+    room.Button("Continue", "Continue", theme.Yellow).Size(Ui::FILL, Ui::FILL).OnClick(loader, &SceneLoader::LoadScene);
+
+    OnMoment(screen.Object(), ExecutionTime::Enabled)
+        .Connect(AddUiSfx(screen.Object(), outcome.Jingle), &SfxPlayer::Play);
+    OnEvent(ending.GetObject(), outcome.Event).Connect(ending, [&ending, screen] { ending.Begin(screen.Object()); });
+}
+
+} // namespace
+
+void AddBattleEnding()
+{
+    SceneObject& object = SceneObject::Create("BattleEnding");
+    auto& xp = object.Add<BattleXpController>();
+    xp.PlayerKillCountRef = BattleValues().PlayerKills;
+    xp.StatController = Progression().PlayerStats;
+    xp.PlayerGetsKill = BattleEvents().PlayerKill;
+    OnEvent(object, BattleEvents().Start).Connect(xp, [&xp] { xp.SetActive(true); });
+
+    auto& ending = object.Add<BattleEnding>();
+    ending.Xp = xp;
+
+    const UiTheme& theme = Theme();
+    const auto screens = Ui::Builder::Screen("EndScreens", ScreenOrder::SCREEN + 1);
+    AddEndScreen(screens,
+                 {"WinScreen", "VICTORY!", "You are the last one standing!", "Trophy", theme.Orange, theme.GoldText,
+                  SoundEffects::BattleWin, BattleEvents().Won},
+                 ending);
+    AddEndScreen(screens,
+                 {"LossScreen", "DEFEATED", "You keep all that you found.", "Grave", theme.Red,
+                  theme.MutedText.WithAlpha(0.4f), SoundEffects::BattleLose, BattleEvents().Lost},
+                 ending);
+}
+
+} // namespace Content

@@ -1,0 +1,91 @@
+#include "content/battle/hud/ResourceLines.h"
+
+#include "content/battle/BattleShared.h"
+#include "content/progression/FlyingRewards.h"
+#include "content/wiring/Wiring.h"
+#include "game/battle/arena/ObjectDespawner.h"
+#include "game/battle/stats/BattleStatSo.h"
+#include "game/battle/stats/ItemSo.h"
+#include "game/menus/widgets/ResourceUi.h"
+#include "torvelin/bars/TorvelinProgressBar.h"
+#include "torvelin/decoration/ScaleEffects.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Torvelin;
+
+namespace Content {
+
+namespace {
+
+constexpr float LINE_HEIGHT = 150.0f;
+constexpr float DELTA_SECONDS = 0.7f;
+constexpr float DELTA_RISE = 70.0f;
+
+void BuildDeltaText(SceneObject& object)
+{
+    // The spawner wants the text on the root, so this takes a label's style.
+    auto& text = object.Add<TextBlock>();
+    text.SetStyle({.FontSize = Theme().BodyFont,
+                   .OutlineWidth = Theme().TextOutline,
+                   .OutlineDrop = Theme().TextDrop,
+                   .OutlineColor = Theme().Ink});
+    object.Add<ObjectDespawner>().DespawnTime = DELTA_SECONDS;
+    OnMoment(object, ExecutionTime::Enabled).Connect(text, [&text] {
+        Tweens::Value(text, 0.0f, 1.0f, DELTA_SECONDS, [&text](float share) {
+            text.SetPosition(0, share * DELTA_RISE);
+            text.Color = Theme().Green.Light.WithAlpha(Clamp01(3 * (1 - share)));
+        }).SetEase(Ease::Linear);
+    });
+}
+
+const Swatch& SwatchOf(ResourceType type)
+{
+    switch (type) {
+    case ResourceType::Damage:
+        return Theme().Orange;
+    case ResourceType::Health:
+        return Theme().Purple;
+    default:
+        return Theme().Blue;
+    }
+}
+
+void AddLine(const Ui::Builder& row, BattleStatSo& stat, const Prefab& deltaText)
+{
+    const UiTheme& theme = Theme();
+    const Swatch& swatch = SwatchOf(stat.ItemToCollect->ResourceType);
+    const auto line = row.Shape(stat.Name, theme.Ink.WithAlpha(0.7f), theme.CardRadius).Height(LINE_HEIGHT);
+    line.MaxWidth(400).Padding(12);
+    const auto tile = line.Card("Tile", swatch).Radius(26).Size(126).At(Align::Left);
+    const auto details = line.Group("Details").Margin({.Left = 138, .Right = 2});
+    const auto bar = details.Bar("Progress", swatch).Height(58).At(Align::Bottom);
+    const auto resource = details.Icon(nullptr, 76).Named("Resource").At(Align::TopRight, 2, 8);
+
+    auto& ui = line.Add<ResourceUi>();
+    ui.PlayerInventory = BattleValues().PlayerInventory;
+    ui.StatData = &stat;
+    ui.IconBlock = tile.Icon(nullptr, 120);
+    ui.LevelTextBlock = details.Label("", theme.BodyFont).At(Align::TopLeft, 6, 2);
+    ui.ResourceIconBlock = resource;
+    ui.ProgressBar = bar;
+    ui.AmountTextBlock = bar.Label("", theme.SmallFont);
+
+    auto& deltas = line.Group("Gains").Size(0).Pin(Align::BottomRight, -60, -100).Add<ResourceDeltaTextSpawner>();
+    deltas.Prefab = deltaText;
+    deltas.OnSpawn.Connect(resource.Add<PunchScaleFx>(), &PunchScaleFx::TriggerFx);
+    ui.DeltaTextSpawner = deltas;
+}
+
+} // namespace
+
+void AddResourceLines(const Ui::Builder& row)
+{
+    const Prefab deltaText("ResourceGain", BuildDeltaText);
+    for (BattleStatSo* stat : Assets::All<BattleStatSo>()) {
+        AddLine(row, *stat, deltaText);
+    }
+    BattleValues().ResourceUiTarget->SetValue(row.Object().GetTransform());
+}
+
+} // namespace Content

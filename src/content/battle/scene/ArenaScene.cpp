@@ -1,0 +1,86 @@
+#include "content/battle/scene/ArenaScene.h"
+
+#include "content/battle/BattleShared.h"
+#include "content/battle/fighters/Fighters.h"
+#include "content/battle/hud/BattleHud.h"
+#include "content/battle/hud/EndScreens.h"
+#include "content/battle/scene/Arenas.h"
+#include "content/battle/scene/BattleParts.h"
+#include "content/battle/world/ArenaSkin.h"
+#include "content/battle/world/World.h"
+#include "content/scenes/SceneBasics.h"
+#include "content/wiring/Wiring.h"
+#include "engine/core/Random.h"
+#include "game/battle/flow/ActorSpawner.h"
+#include "game/battle/flow/BattleLoading.h"
+
+#include <algorithm>
+
+using namespace Engine;
+using namespace Game;
+
+namespace Content {
+
+namespace {
+
+/// From 1; held to the maps there are.
+int MapNoOf(int buildIndex)
+{
+    return std::clamp(buildIndex - BuildIndex(SceneIndex::Arena1) + 1, 1, static_cast<int>(Arenas().Skins.size()));
+}
+
+void AddSpawner(const ArenaLayout& layout)
+{
+    SceneObject& object = SceneObject::Create("ActorSpawner");
+    for (const Footprint& spawn : layout.Spawns) {
+        const std::string name = Format("SpawnPoint_{}", object.GetTransform().ChildCount());
+        object.AddChild(name, spawn.Center).GetTransform().SetLocalRotation(spawn.Rotation());
+    }
+    auto& spawner = object.Add<ActorSpawner>();
+    spawner.PlayerPrefab = Fighters().Player;
+    spawner.BotPrefab = Fighters().StandingRival;
+    spawner.LevelCompleteEvent = BattleEvents().Won;
+    OnEvent(object, BattleEvents().Lost).Connect(spawner, &ActorSpawner::SetGameFail);
+}
+
+} // namespace
+
+void BuildArenaScene(SceneIndex scene)
+{
+    const ArenaLayout& layout = *Arenas().Layout;
+    AddBattleBasics();
+    AddLava();
+    AddLoot(AddWorld(layout, MapNoOf(BuildIndex(scene))), layout);
+    AddSpawner(layout);
+    AddCountdown();
+    AddLevelNotices();
+
+    const Ui::Builder hud = AddBattleHud();
+    AddStandings(hud);
+    AddLavaTimer(hud);
+    AddAnnouncements(hud);
+    AddBattleEnding();
+}
+
+void BuildBattleLoadingScene()
+{
+    AddSceneBasics();
+    const UiTheme& theme = Theme();
+    const ArenaSkin& skin = *Arenas().Skins[MapNoOf(BattleValues().NextSceneIndex->Value()) - 1];
+    const auto screen = Ui::Builder::Screen("BattleLoading");
+    screen.Backdrop();
+    screen.Ribbon(skin.Name).At(Align::Center, 0, 800).PopsIn();
+    screen.Rays(1500).At(Align::Center, 0, 180);
+    screen.Group("Map").At(Align::Center, 0, 180).PopsIn().Icon(skin.Icon, 900).Pulses(0.02f);
+
+    const auto tip = screen.Well("Tip").Size(theme.PopupWidth, 170).At(Align::Center, 0, -560).Padding(theme.Gap);
+    tip.Label(Random::Pick(Arenas().Tips)).Size(Ui::FILL, Ui::FILL).Wrapped();
+
+    auto& loading = screen.Add<BattleLoadingScreen>();
+    loading.NextSceneIndex = BattleValues().NextSceneIndex;
+    // Left-aligned, so that the word stands still as the dots come and go.
+    loading.LoadingText =
+        screen.Label("Loading", theme.TitleFont).Width(420).TextAlign(Align::Left).At(Align::Bottom, 50, 320);
+}
+
+} // namespace Content

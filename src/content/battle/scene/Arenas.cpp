@@ -1,0 +1,87 @@
+#include "content/battle/scene/Arenas.h"
+
+#include "content/battle/BattleShared.h"
+#include "content/battle/world/ArenaSkin.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Static.h"
+#include "game/battle/arena/MapSkins.h"
+#include "torvelin/camera/CameraShake.h"
+
+using namespace Engine;
+
+namespace Content {
+
+namespace {
+
+Static<ArenaAssets> arenas;
+
+LavaPlan ReadLava(const AssetNode& node, float arenaRadius)
+{
+    LavaPlan lava{node["StartRadius"].FloatIn(arenaRadius), node["TotalTime"].PositiveFloat(), {}};
+    float radius = lava.StartRadius;
+    float waits = 0.0f;
+    for (const AssetNode& entry : node["Steps"].Items()) {
+        const Game::LavaShrinkStep step{.WaitTime = entry["Wait"].FloatIn(0), .TargetRadius = entry["Radius"].FloatIn(0)};
+        entry["Radius"].Check(step.TargetRadius < radius, Format("less than the {} before it", radius));
+        radius = step.TargetRadius;
+        waits += step.WaitTime;
+        lava.Steps.push_back(step);
+    }
+    node["Steps"].Check(!lava.Steps.empty(), "at least one step");
+    node["TotalTime"].Check(lava.TotalTime > waits, Format("more than the steps' {} seconds of waiting", waits));
+    return lava;
+}
+
+CameraPlan ReadCamera(const AssetNode& node)
+{
+    return {.Pitch = node["Pitch"].FloatIn(30, 85),
+            .FieldOfView = node["FieldOfView"].FloatIn(10, 60),
+            .Damping = node["Damping"].FloatIn(0),
+            .LeastHalfWidth = node["LeastHalfWidth"].PositiveFloat(),
+            .RangeMargin = node["RangeMargin"].FloatIn(0),
+            .CloseUp = node["CloseUp"].PositiveFloat()};
+}
+
+void ReadShake(const AssetNode& node, Torvelin::CameraShakeSource& shake)
+{
+    shake.Amplitude = node["Amplitude"].FloatIn(0);
+    shake.Frequency = node["Frequency"].PositiveFloat();
+    shake.Duration = node["Duration"].PositiveFloat();
+}
+
+void ReadBattle(const AssetNode& root)
+{
+    arenas->Layout = root["Layout"].Reference<ArenaLayout>();
+    root["Layout"].Check(!arenas->Layout || arenas->Layout->Spawns.size() > 1, "a layout with room for a rival");
+    arenas->Skins = root["Maps"].References<ArenaSkin>();
+    root["Maps"].Check(root["Maps"].Items().size() == Game::MapRoot::MAP_COUNT, "a skin for each of the three maps");
+    arenas->Countdown = root["Countdown"].IntIn(0);
+    arenas->Lava = ReadLava(root["Lava"], arenas->Layout ? arenas->Layout->Radius : 0.0f);
+    arenas->Camera = ReadCamera(root["Camera"]);
+    ReadShake(root["LightShake"], *BattleValues().LightShake);
+    ReadShake(root["HeavyShake"], *BattleValues().HeavyShake);
+    arenas->EndDelay = root["EndDelay"].PositiveFloat();
+    for (const AssetNode& tip : root["Tips"].Items()) {
+        arenas->Tips.push_back(tip.Text());
+    }
+    root["Tips"].Check(!arenas->Tips.empty(), "at least one tip");
+}
+
+template <class T>
+void DefineAndRead(const std::string& name, const AssetNode& root)
+{
+    root.Define<T>(name).Read(root);
+}
+
+} // namespace
+
+const ArenaAssets& Arenas() { return *arenas; }
+
+void LoadArenas(AssetLoader& loader)
+{
+    loader.ReadFolder("arenas/layouts", DefineAndRead<ArenaLayout>);
+    loader.ReadFolder("arenas/skins", DefineAndRead<ArenaSkin>);
+    loader.ReadFile("data/battle/arena.json", ReadBattle);
+}
+
+} // namespace Content

@@ -1,0 +1,259 @@
+#include "content/battle/world/GroundMesh.h"
+
+#include "content/battle/world/ArenaSkin.h"
+#include "engine/core/Random.h"
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+#include <span>
+
+using namespace Engine;
+
+namespace Content {
+
+namespace {
+
+/// The floor is laid in square blocks: painted ones of a cell to a unit, and plain ones of two triangles.
+constexpr int BLOCK = 8;
+constexpr float PAINTED_MARGIN = 9.0f; ///< Past the edge.
+constexpr float PLAIN_MARGIN = 48.0f;
+
+constexpr float RIM_WIDTH = 0.32f;
+constexpr float TRAIL_SWAY = 1.1f;
+constexpr float TRAIL_SWAY_SIZE = 6.0f;
+constexpr float SHADING_SIZE = 5.0f;
+constexpr float SHADING_DEPTH = 0.07f;
+constexpr float FINE_NOISE_SHARE = 0.25f;
+constexpr float FINE_NOISE_SCALE = 2.7f;
+
+constexpr float LIP_HEIGHT = 0.24f;
+constexpr float LIP_WIDTH = 0.45f;
+constexpr float LIP_OVERHANG = 0.12f;
+constexpr int PLANK_COUNT = 6;
+constexpr float ODD_PLANK_SHADE = 0.9f;
+constexpr float RAIL_SHARE = 0.07f;
+
+Color Shaded(Color color, float shade) { return (color * shade).WithAlpha(1); }
+
+/// Smooth, 0..1, and the same on every run.
+float ValueNoise(Vector3 point, int seed)
+{
+    const int x = FloorToInt(point.X);
+    const int z = FloorToInt(point.Z);
+    const auto at = [&](int right, int up) {
+        const auto word = [](int value) { return static_cast<std::uint64_t>(static_cast<std::uint16_t>(value)); };
+        return RandomGenerator(word(x + right) | word(z + up) << 16U | word(seed) << 32U).Value();
+    };
+    const auto ease = [](float t) { return t * t * (3 - 2 * t); };
+    const float across = ease(point.X - static_cast<float>(x));
+    return Lerp(Lerp(at(0, 0), at(1, 0), across), Lerp(at(0, 1), at(1, 1), across),
+                ease(point.Z - static_cast<float>(z)));
+}
+
+/// Two layers of noise with blotches about `size` apart, turned so that the grid does not show.
+float Blotches(Vector3 point, float size, int seed)
+{
+    const Vector3 turned = Vector3{point.X * 0.8f + point.Z * 0.6f, 0, point.Z * 0.8f - point.X * 0.6f} / size;
+    return Lerp(ValueNoise(turned, seed), ValueNoise(point * (FINE_NOISE_SCALE / size), ~seed), FINE_NOISE_SHARE);
+}
+
+/// A flat face. Its corners run clockwise as seen from the front.
+void AddFace(Mesh& mesh, std::span<const Vector3> corners, Color color)
+{
+    const Vector3 normal = Cross(corners[1] - corners[0], corners.back() - corners[0]).Normalized();
+    const auto first = static_cast<std::uint32_t>(mesh.Positions.size());
+    for (const Vector3 corner : corners) {
+        const std::uint32_t index = mesh.AddVertex(corner, normal, color);
+        if (index >= first + 2) {
+            mesh.AddTriangle(first, index - 1, index);
+        }
+    }
+}
+
+/// Cuts the floor along the outlines of trails and patches, so that they have crisp edges and no pixel is drawn twice.
+class FloorPainter {
+public:
+    FloorPainter(const ArenaLayout& layout, const ArenaSkin& skin) : _layout(layout), _skin(skin) {}
+
+    /// `cells` by `cells` squares, `BLOCK` units across.
+    void AddBlock(Vector3 origin, int cells)
+    {
+        const float cell = static_cast<float>(BLOCK) / static_cast<float>(cells);
+        std::vector<Corner> grid;
+        for (int z = 0; z <= cells; ++z) {
+            for (int x = 0; x <= cells; ++x) {
+                grid.push_back(Sample(origin + Vector3(static_cast<float>(x), 0, static_cast<float>(z)) * cell));
+            }
+        }
+        for (int z = 0; z < cells; ++z) {
+            for (int x = 0; x < cells; ++x) {
+                const int near = z * (cells + 1) + x;
+                const int far = near + cells + 1;
+                Paint({grid[near], grid[far], grid[far + 1]});
+                Paint({grid[near], grid[far + 1], grid[near + 1]});
+            }
+        }
+    }
+
+    Mesh TakeMesh() { return std::move(_mesh); }
+
+private:
+    struct Corner {
+        Vector3 Position;
+        float Shading = 0.0f;
+        /// Roughly the units to the trails' outline, then to each patch's; negative inside.
+        std::array<float, ArenaSkin::MAX_PATCHES + 1> Distances{};
+    };
+
+    using Polygon = std::vector<Corner>;
+
+    Corner Sample(Vector3 point) const
+    {
+        // Everything fades out before the plain blocks begin.
+        const float outside = InverseLerp(PAINTED_MARGIN / 2, PAINTED_MARGIN, point.Length() - _layout.Radius);
+        Corner corner{point, Lerp(Blotches(point, SHADING_SIZE, 0), 0.5f, outside)};
+
+        const Vector3 sway{Blotches(point, TRAIL_SWAY_SIZE, 1) - 0.5f, 0, Blotches(point, TRAIL_SWAY_SIZE, 2) - 0.5f};
+        corner.Distances[0] = std::min(_layout.DistanceToTrail(point + sway * (2 * TRAIL_SWAY)), _layout.Radius);
+        for (std::size_t i = 0; i < _skin.Patches.size(); ++i) {
+            const GroundPatch& patch = _skin.Patches[i];
+            const float noise = Blotches(point, patch.Size, static_cast<int>(i) + 3);
+            corner.Distances[i + 1] = (noise - patch.Amount + outside * 2) * patch.Size;
+        }
+        return corner;
+    }
+
+    void Paint(Polygon rest)
+    {
+        for (std::size_t layer = 0; layer <= _skin.Patches.size(); ++layer) {
+            const RimmedColor& colors = layer == 0 ? _skin.TrailColors : _skin.Patches[layer - 1].Colors;
+            for (const auto& [level, color] : {std::pair(0.0f, colors.Fill), std::pair(RIM_WIDTH, colors.Rim)}) {
+                Emit(CutOff(rest, layer, level), Shaded(color, 1 - SHADING_DEPTH), color);
+            }
+        }
+        Emit(rest, _skin.GroundDark, _skin.GroundLight);
+    }
+
+    /// Takes the part of `polygon` in which that distance is below `level` out of it.
+    static Polygon CutOff(Polygon& polygon, std::size_t layer, float level)
+    {
+        const auto isInside = [=](const Corner& corner) { return corner.Distances[layer] < level; };
+        if (std::ranges::none_of(polygon, isInside)) {
+            return {};
+        }
+        Polygon inside;
+        Polygon outside;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Corner& from = polygon[i];
+            const Corner& to = polygon[(i + 1) % polygon.size()];
+            (isInside(from) ? inside : outside).push_back(from);
+            if (isInside(from) != isInside(to)) {
+                inside.push_back(Between(from, to, InverseLerp(from.Distances[layer], to.Distances[layer], level)));
+                outside.push_back(inside.back());
+            }
+        }
+        polygon = std::move(outside);
+        return inside;
+    }
+
+    static Corner Between(const Corner& from, const Corner& to, float t)
+    {
+        Corner corner{Lerp(from.Position, to.Position, t), Lerp(from.Shading, to.Shading, t)};
+        std::ranges::transform(from.Distances, to.Distances, corner.Distances.begin(),
+                               [t](float a, float b) { return Lerp(a, b, t); });
+        return corner;
+    }
+
+    void Emit(const Polygon& polygon, Color dark, Color light)
+    {
+        const auto first = static_cast<std::uint32_t>(_mesh.Positions.size());
+        for (const Corner& corner : polygon) {
+            const std::uint32_t index =
+                _mesh.AddVertex(corner.Position, Vector3::Up(), Lerp(dark, light, corner.Shading));
+            if (index >= first + 2) {
+                _mesh.AddTriangle(first, index - 1, index);
+            }
+        }
+    }
+
+    const ArenaLayout& _layout;
+    const ArenaSkin& _skin;
+    Mesh _mesh;
+};
+
+void AddTerrace(Mesh& mesh, const Terrace& terrace, const ArenaSkin& skin)
+{
+    const auto ring = [&](float growth, float height) {
+        std::vector<Vector3> points = terrace.Area.Outline(growth);
+        for (Vector3& point : points) {
+            point.Y = height;
+        }
+        return points;
+    };
+    std::vector<Vector3> below = ring(0, 0);
+    const auto climbTo = [&](float growth, float height, Color color) {
+        std::vector<Vector3> above = ring(growth, height);
+        for (std::size_t i = 0; i < above.size(); ++i) {
+            const std::size_t next = (i + 1) % above.size();
+            AddFace(mesh, std::array{below[i], below[next], above[next], above[i]}, color);
+        }
+        below = std::move(above);
+    };
+    const float underLip = terrace.Height - LIP_HEIGHT;
+    climbTo(0, underLip / 2, skin.TerraceSide.Rim);
+    climbTo(0, underLip, skin.TerraceSide.Fill);
+    climbTo(LIP_OVERHANG, underLip + LIP_HEIGHT / 4, skin.TerraceTop.Rim);
+    climbTo(0, terrace.Height, skin.TerraceTop.Rim);
+    climbTo(-LIP_WIDTH, terrace.Height, skin.TerraceTop.Rim);
+    AddFace(mesh, below, skin.TerraceTop.Fill);
+}
+
+void AddRamp(Mesh& mesh, const Ramp& ramp, const ArenaSkin& skin)
+{
+    const std::array<Vector3, 4> corners = ramp.Corners();
+    const auto at = [&](float across, float up) {
+        return Lerp(Lerp(corners[0], corners[1], across), Lerp(corners[3], corners[2], across), up);
+    };
+    const auto addBoard = [&](float left, float right, float from, float to, Color color) {
+        AddFace(mesh, std::array{at(left, from), at(left, to), at(right, to), at(right, from)}, color);
+    };
+    for (int plank = 0; plank < PLANK_COUNT; ++plank) {
+        const float from = static_cast<float>(plank) / PLANK_COUNT;
+        addBoard(RAIL_SHARE, 1 - RAIL_SHARE, from, from + 1.0f / PLANK_COUNT,
+                 Shaded(skin.Planks.Fill, plank % 2 == 0 ? 1.0f : ODD_PLANK_SHADE));
+    }
+    addBoard(0, RAIL_SHARE, 0, 1, skin.Planks.Rim);
+    addBoard(1 - RAIL_SHARE, 1, 0, 1, skin.Planks.Rim);
+    AddFace(mesh, std::array{corners[0], corners[3].Flat(), corners[3]}, skin.Planks.Rim);
+    AddFace(mesh, std::array{corners[1], corners[2], corners[2].Flat()}, skin.Planks.Rim);
+}
+
+} // namespace
+
+Mesh BuildFloorMesh(const ArenaLayout& layout, const ArenaSkin& skin)
+{
+    FloorPainter painter(layout, skin);
+    const int blocks = CeilToInt((layout.Radius + PLAIN_MARGIN) / BLOCK);
+    for (int z = -blocks; z < blocks; ++z) {
+        for (int x = -blocks; x < blocks; ++x) {
+            const Vector3 origin = Vector3(static_cast<float>(x), 0, static_cast<float>(z)) * BLOCK;
+            const Vector3 nearest = Max(origin, Min(origin + Vector3(BLOCK, 0, BLOCK), {}));
+            painter.AddBlock(origin, nearest.Length() < layout.Radius + PAINTED_MARGIN ? BLOCK : 1);
+        }
+    }
+    return painter.TakeMesh();
+}
+
+Mesh BuildTerraceMesh(const ArenaLayout& layout, const ArenaSkin& skin)
+{
+    Mesh mesh;
+    for (const Terrace& terrace : layout.Terraces) {
+        AddTerrace(mesh, terrace, skin);
+        for (const Ramp& ramp : terrace.Ramps) {
+            AddRamp(mesh, ramp, skin);
+        }
+    }
+    return mesh;
+}
+
+} // namespace Content
