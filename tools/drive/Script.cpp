@@ -50,6 +50,17 @@ void WaitForScene(const Step& step)
     step.Game.Step();
 }
 
+void EnterScene(const Step& step)
+{
+    const std::string name = step.Line.Word("NAME");
+    for (int index = 0; index < Scenes::Count(); ++index) {
+        if (Scenes::NameOf(index) == name) {
+            return step.Game.EnterScene(index);
+        }
+    }
+    throw StepFailure("there is no such scene");
+}
+
 void WaitForText(const Step& step)
 {
     const std::string text = step.Line.Rest("TEXT");
@@ -94,6 +105,7 @@ void ExpectSave(const Step& step)
 constexpr Verb VERBS[] = {
     {"wait", [](const Step& step) { step.Game.Wait(step.Line.Seconds()); }},
     {"wait-scene", WaitForScene},
+    {"enter-scene", EnterScene},
     {"wait-text", WaitForText},
     {"tap", [](const Step& step) { step.Game.Tap(Screen::Locate(step.Line.Rest("WHAT"))); }},
     {"drag", Drag},

@@ -30,7 +30,8 @@ void SetUpCollisionMatrix()
 }
 
 BattleValueSet::BattleValueSet()
-    : NextSceneIndex(NewAsset<IntRef>("NextSceneIndex")), MapNo(NewAsset<IntRef>("MapNo", 1)), LevelNo(NewAsset<IntRef>("LevelNo", 1)), Countdown(NewAsset<IntRef>("BattleCountdown")),
+    : NextSceneIndex(NewAsset<IntRef>("NextSceneIndex")), MapNo(NewAsset<IntRef>("MapNo", 1)),
+      LevelNo(NewAsset<IntRef>("LevelNo", 1)), Countdown(NewAsset<IntRef>("BattleCountdown")),
       AliveCount(NewAsset<IntRef>("AliveActorCount")), PlayerKills(NewAsset<IntRef>("PlayerKillCount")),
       LavaRadius(NewAsset<FloatRef>("LavaRadius", NO_LAVA_RADIUS)),
       IsLavaShrinking(NewAsset<BoolRef>("IsLavaShrinking")), LavaWaitTimer(NewAsset<FloatRef>("LavaWaitTimer")),

@@ -62,8 +62,8 @@ struct BattleValueSet {
     BattleValueSet();
 
     Torvelin::IntRef* NextSceneIndex; ///< Hands the arena to the loading scene.
-    Torvelin::IntRef* MapNo; ///< From 1.
-    Torvelin::IntRef* LevelNo; ///< One more than the battles won, for the level notices.
+    Torvelin::IntRef* MapNo;          ///< From 1.
+    Torvelin::IntRef* LevelNo;        ///< One more than the battles won, for the level notices.
     Torvelin::IntRef* Countdown;
     /// The scene keeps it: it counts the fighters as it starts, and lowers it at each one's death.
     Torvelin::IntRef* AliveCount;

@@ -76,8 +76,8 @@ void AddHurtFlash(const Ui::Builder& screen)
         }).OnComplete([&mask] { mask.GetObject().SetActive(false); });
     };
     OnMoment(screen.Object(), ExecutionTime::Started).Connect(mask, [&mask, show] {
-        BattleValues().PlayerTransform->Value()->GetObject().GetComponent<ActorHealth>()->OnTakeDamageEvent.Connect(mask,
-                                                                                                                    show);
+        BattleValues().PlayerTransform->Value()->GetObject().GetComponent<ActorHealth>()->OnTakeDamageEvent.Connect(
+            mask, show);
     });
 }
 
@@ -88,8 +88,8 @@ void BuildKillRow(SceneObject& object)
     text.KillerNameTextBlock = row.Label("", Theme().BodyFont).Tint(Theme().GoldText);
     text.KillerWeaponIconBlock = row.Icon(nullptr, 84);
     text.VictimNameTextBlock = row.Label("", Theme().BodyFont);
-    text.WeaponStatSo = DAMAGE_STAT;
-    text.WeaponEvolutions = Weapons().Evolutions;
+    text.WeaponStatSo = nullptr;
+    text.WeaponEvolutions = nullptr;
 }
 
 void AddKillFeed(const Ui::Builder& hud)

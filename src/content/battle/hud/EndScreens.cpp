@@ -37,7 +37,8 @@ struct Outcome {
     GameEvent* Event;
 };
 
-/// Waits for the last pick-ups, then shows an end screen and pays the XP. A player who leaves meanwhile is paid at once.
+/// Waits for the last pick-ups, then shows an end screen and pays the XP. A player who leaves meanwhile is paid at
+/// once.
 class BattleEnding final : public Component {
 public:
     Ref<BattleXpController> Xp;

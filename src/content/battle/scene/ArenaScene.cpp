@@ -11,6 +11,8 @@
 #include "content/scenes/SceneBasics.h"
 #include "content/wiring/Wiring.h"
 #include "engine/core/Random.h"
+#include "engine/render/Model.h"
+#include "game/battle/actors/ActorHealth.h"
 #include "game/battle/flow/ActorSpawner.h"
 #include "game/battle/flow/BattleLoading.h"
 
@@ -37,8 +39,12 @@ void AddSpawner(const ArenaLayout& layout)
         object.AddChild(name, spawn.Center).GetTransform().SetLocalRotation(spawn.Rotation());
     }
     auto& spawner = object.Add<ActorSpawner>();
-    spawner.PlayerPrefab = Fighters().Player;
-    spawner.BotPrefab = Fighters().StandingRival;
+    spawner.PlayerPrefab = Prefab("Player", [](SceneObject& player) {
+        Assets::Get<Model>("Quorby").Instantiate(player);
+        BattleValues().PlayerTransform->SetValue(player.GetTransform());
+        player.Add<ActorHealth>().SetEnabled(false);
+    });
+    spawner.BotPrefab = spawner.PlayerPrefab;
     spawner.LevelCompleteEvent = BattleEvents().Won;
     OnEvent(object, BattleEvents().Lost).Connect(spawner, &ActorSpawner::SetGameFail);
 }
@@ -50,7 +56,7 @@ void BuildArenaScene(SceneIndex scene)
     const ArenaLayout& layout = *Arenas().Layout;
     AddBattleBasics();
     AddLava();
-    AddLoot(AddWorld(layout, MapNoOf(BuildIndex(scene))), layout);
+    AddWorld(layout, MapNoOf(BuildIndex(scene)));
     AddSpawner(layout);
     AddCountdown();
     AddLevelNotices();

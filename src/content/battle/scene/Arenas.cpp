@@ -21,7 +21,8 @@ LavaPlan ReadLava(const AssetNode& node, float arenaRadius)
     float radius = lava.StartRadius;
     float waits = 0.0f;
     for (const AssetNode& entry : node["Steps"].Items()) {
-        const Game::LavaShrinkStep step{.WaitTime = entry["Wait"].FloatIn(0), .TargetRadius = entry["Radius"].FloatIn(0)};
+        const Game::LavaShrinkStep step{.WaitTime = entry["Wait"].FloatIn(0),
+                                        .TargetRadius = entry["Radius"].FloatIn(0)};
         entry["Radius"].Check(step.TargetRadius < radius, Format("less than the {} before it", radius));
         radius = step.TargetRadius;
         waits += step.WaitTime;

@@ -149,9 +149,8 @@ private:
         entry.Check(isInside, Format("a place at least {} units inside the arena's edge", margin));
         entry.Check(!isSolid || area.DistanceTo({}) >= _layout.DuelRadius, "a place outside the duel circle");
 
-        const bool isClear = std::ranges::all_of(_claims, [&](const Claimed& other) {
-            return IsClear(area, other.Area, other.IsSolid ? margin : 0.0f);
-        });
+        const bool isClear = std::ranges::all_of(
+            _claims, [&](const Claimed& other) { return IsClear(area, other.Area, other.IsSolid ? margin : 0.0f); });
         entry.Check(isClear, Format("a free place, with {} units between any two solid things", MIN_PASSAGE));
     }
 

@@ -8,6 +8,7 @@
 #include "content/battle/world/PropMeshes.h"
 #include "content/wiring/Wiring.h"
 #include "engine/navigation/NavigationGraph.h"
+#include "engine/navigation/NavigationMarkers.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -27,7 +27,7 @@ void RangeFraming::LateUpdate()
         _detector = _camera->Follow->GetObject().GetComponentInChildren<EnemyDetector>();
     }
     const float wanted = WantedDistance();
-    _distance = _distance > 0 ? SmoothDamp(_distance, wanted, _distanceSpeed, SMOOTH_SECONDS, Time::DeltaTime()) : wanted;
+    _distance = _distance > 0 ? SmoothDamp(_distance, wanted, _distanceSpeed, SMOOTH_SECONDS, Time::Delta()) : wanted;
     _camera->FollowOffset = Quaternion::Euler(Pitch, 0, 0) * Vector3::Forward() * -_distance;
 }
 
