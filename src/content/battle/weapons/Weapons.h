@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -20,6 +22,9 @@ struct WeaponAssets {
 };
 
 const WeaponAssets& Weapons();
+
+/// The model of a weapon or a tool as it is slung on the back.
+std::string BackModelName(std::string_view heldModel);
 
 /// Reads assets/data/battle/weapons.json. The equipment definitions and the combat texts come first.
 void LoadWeapons(Engine::AssetLoader& loader);

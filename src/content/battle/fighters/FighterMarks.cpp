@@ -1,0 +1,120 @@
+#include "content/battle/fighters/FighterMarks.h"
+
+#include "content/ui/Builder.h"
+#include "engine/ui/ScreenSpace.h"
+#include "game/battle/actors/ActorHealth.h"
+#include "game/battle/actors/TargetedIndicator.h"
+#include "game/battle/detection/RangeIndicator.h"
+#include "game/battle/weapons/WeaponSpawner.h"
+#include "game/bots/identity/NicknameHolder.h"
+#include "game/menus/widgets/ActorInfoBar.h"
+#include "torvelin/bars/TorvelinProgressBar.h"
+#include "torvelin/health/HealthBar.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Torvelin;
+
+namespace Content {
+
+namespace {
+
+/// World units to a UI unit: from the battle's camera, the theme's sizes then look as they do on a screen.
+constexpr float UI_SCALE = 0.0105f;
+constexpr Vector3 OVER_THE_HEAD{0, 2.4f, 0};
+/// Keeps a ring from flickering in the ground.
+constexpr Vector3 ON_THE_GROUND{0, 0.06f, 0};
+
+/// A block that lies on the ground and is measured in world units.
+Ui::Builder AddGroundMark(SceneObject& parent, std::string name)
+{
+    SceneObject& mark = parent.AddChild(std::move(name), ON_THE_GROUND);
+    mark.GetTransform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
+    return Ui::Builder(mark);
+}
+
+Ui::Builder AddRing(const Ui::Builder& mark, Color color, float width, float fillAlpha)
+{
+    const auto ring = mark.Shape("Ring", color.WithAlpha(fillAlpha), INFINITE);
+    ring.Get<UiBlock2D>().Border = {.Width = width, .Color = color};
+    return ring;
+}
+
+TorvelinProgressBar& AddBarLayer(const Ui::Builder& inside, std::string name, const Swatch& swatch)
+{
+    const auto layer = inside.Group(std::move(name));
+    auto& bar = layer.Add<TorvelinProgressBar>();
+    bar.Background = layer;
+    bar.Fill = layer.Shape("Fill", swatch.Main, 9).Paint(swatch).Width(0).At(Align::Left);
+    return bar;
+}
+
+void AddHealthBar(const Ui::Builder& track, const Swatch& swatch, ActorHealth& health)
+{
+    const auto inside = track.Group("Inside").Margin({.Left = 22, .Right = 5, .Top = 5, .Bottom = 5});
+    auto& bar = track.Add<HealthBar>();
+    bar.HealthController = health;
+    bar.DamageDelayedBar = AddBarLayer(inside, "Damage", {.Light = Theme().Text, .Main = Theme().Text, .Dark = {}});
+    bar.HealDelayedBar = AddBarLayer(inside, "Heal", Theme().Yellow);
+    bar.CurrentHealthBar = AddBarLayer(inside, "Health", swatch);
+    bar.HealthText = inside.Label("", Theme().SmallestFont);
+    bar.BarsParent = track;
+}
+
+} // namespace
+
+void SteadyScale::LateUpdate()
+{
+    const float scale = 1.0f / GetTransform().Parent()->LocalScale().X;
+    if (scale != GetTransform().LocalScale().X) {
+        GetTransform().SetLocalScale(scale);
+    }
+}
+
+ActorInfoBar& AddInfoBar(SceneObject& parent, FighterSide side, NicknameHolder& nickname, ActorHealth& health)
+{
+    SceneObject& object = parent.AddChild("InfoBar", OVER_THE_HEAD);
+    object.GetTransform().SetLocalScale(UI_SCALE);
+    object.Add<WorldSpace>();
+    const auto root = Ui::Builder(object).Size(0);
+    const bool isPlayer = side == FighterSide::Player;
+
+    const auto track = root.Shape("HealthBar", Theme().Ink, 14).Size(190, 42).At(Align::Center, 14, 72);
+    AddHealthBar(track, isPlayer ? Theme().Green : Theme().Red, health);
+
+    const auto badge = root.Shape("Level", Theme().Blue.Main, INFINITE).Size(62).At(Align::Center, -88, 72);
+    badge.Paint(isPlayer ? Theme().Blue : Theme().Purple).Get<UiBlock2D>().Border = {.Width = 5, .Color = Theme().Ink};
+
+    auto& infoBar = object.Add<ActorInfoBar>();
+    infoBar.NickHolder = nickname;
+    infoBar.LevelText = badge.Label("", Theme().SmallestFont);
+    infoBar.NicknameText = root.Label("", Theme().SmallFont).At(Align::Center, 10, 124);
+    return infoBar;
+}
+
+TargetedIndicator& AddTargetRings(SceneObject& parent)
+{
+    const auto passive = AddGroundMark(parent, "InRange").Size(2.0f).Hidden();
+    AddRing(passive, Theme().Text.WithAlpha(0.85f), 0.1f, 0.1f);
+
+    const auto active = AddGroundMark(parent, "UnderFire").Size(2.7f).Hidden();
+    active.Icon("TargetRing", 2.7f).Tint(Theme().Red.Main).Pulses();
+
+    auto& rings = parent.Add<TargetedIndicator>();
+    rings.PassiveIndicator = passive;
+    rings.ActiveIndicator = active;
+    return rings;
+}
+
+void AddPlayerRings(SceneObject& parent, WeaponSpawner& weapon)
+{
+    AddRing(AddGroundMark(parent, "OwnRing").Size(1.9f), Theme().Blue.Light, 0.12f, 0.25f);
+
+    const auto range = AddGroundMark(parent, "RangeRing").Size(0);
+    AddRing(range, Theme().Text.WithAlpha(0.6f), 0.08f, 0.07f);
+    auto& indicator = range.Add<RangeIndicator>();
+    indicator.RangeBlock = range;
+    indicator.Spawner = weapon;
+}
+
+} // namespace Content

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "content/battle/fighters/FighterBody.h"
+
+namespace Game {
+class TargetedIndicator;
+}
+
+// What is drawn over and under a fighter to tell the player about it.
+
+namespace Content {
+
+/// Undoes its parent's scale, so that the punch of a hit shakes neither a fighter's range nor its marks.
+class SteadyScale final : public Engine::Component {
+private:
+    void LateUpdate() override;
+};
+
+/// The name, the level and the health, on a new child of `parent`.
+Game::ActorInfoBar& AddInfoBar(Engine::SceneObject& parent, FighterSide side, Game::NicknameHolder& nickname,
+                               Game::ActorHealth& health);
+
+/// The rings under a rival that the player has in range.
+Game::TargetedIndicator& AddTargetRings(Engine::SceneObject& parent);
+
+/// The ring at the player's feet, and the one at the range of its weapon.
+void AddPlayerRings(Engine::SceneObject& parent, Game::WeaponSpawner& weapon);
+
+} // namespace Content

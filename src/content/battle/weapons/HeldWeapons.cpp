@@ -1,0 +1,110 @@
+#include "content/audio/Sounds.h"
+#include "content/battle/weapons/WeaponTemplates.h"
+#include "content/effects/Particles.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "game/battle/actors/ActorHealth.h"
+#include "game/battle/animation/BowIKAnimation.h"
+#include "game/battle/weapons/FireProcess.h"
+#include "game/battle/weapons/GunLaserController.h"
+#include "game/battle/weapons/WeaponKinds.h"
+#include "torvelin/audio/SfxPlayer.h"
+
+using namespace Engine;
+using namespace Game;
+
+namespace Content {
+
+namespace {
+
+/// Where the bows' models have the middle of their string.
+constexpr Vector3 STRING_AT_REST{0, 0, -0.17f};
+constexpr Vector3 STRING_DRAWN{0, 0, -0.34f};
+
+constexpr float LASER_WIDTH = 0.14f;
+/// The muzzle is about so far ahead of the fighter, from whom the range is measured.
+constexpr float MUZZLE_REACH = 1.0f;
+
+Transform& Node(SceneObject& weapon, std::string_view name)
+{
+    return Require(weapon.FindChild(name).Get(), name).GetTransform();
+}
+
+void AddLaser(SceneObject& muzzle, const WeaponDesign& design)
+{
+    auto& line = muzzle.AddChild("Laser").Add<LineRenderer>();
+    line.SetMaterial(Assets::Get<Material>("Beam"));
+    line.StartWidth = LASER_WIDTH;
+    line.EndWidth = LASER_WIDTH;
+    line.StartColor = Color(1.0f, 0.15f, 0.15f, 0.8f);
+    line.EndColor = line.StartColor.WithAlpha(0.0f);
+
+    auto& laser = line.GetObject().Add<GunLaserController>();
+    laser.Line = line;
+    laser.MaxDistance = design.Range - MUZZLE_REACH;
+}
+
+WeaponObjectBase& AddGun(SceneObject& root, const WeaponDesign& design, bool isInBattle)
+{
+    auto& gun = root.Add<GunObject>();
+    gun.LeftHandIKPos = Node(root, "LeftHandGrip");
+    gun.LeftHandHintIKPos = Node(root, "LeftHandHint");
+
+    SceneObject& muzzle = Node(root, "Muzzle").GetObject();
+    gun.MuzzleFlash = AddParticles(muzzle, "MuzzleFlash");
+    gun.MuzzleFlash->Tint = design.Color;
+    if (isInBattle) {
+        AddLaser(muzzle, design);
+    }
+    return gun;
+}
+
+WeaponObjectBase& AddBow(SceneObject& root)
+{
+    auto& bow = root.Add<BowObject>();
+    bow.RightHandIKPos = Node(root, "RightHandGrip");
+    bow.RightHandHintIKPos = Node(root, "RightHandHint");
+
+    auto& draw = root.Add<BowIKAnimation>();
+    draw.SkinnedMeshRenderer = root.GetComponentInChildren<SkinnedMeshRenderer>(Inactive::Include);
+    draw.IKTarget = bow.RightHandIKPos;
+    draw.IKTargetPositions = {STRING_AT_REST, STRING_DRAWN};
+    return bow;
+}
+
+WeaponObjectBase& AddWeaponOfKind(SceneObject& root, const WeaponDesign& design, bool isInBattle)
+{
+    switch (design.Kind) {
+    case WeaponKind::Gun:
+        return AddGun(root, design, isInBattle);
+    case WeaponKind::Bow:
+        return AddBow(root);
+    case WeaponKind::Sword:
+        return root.Add<SwordObject>();
+    case WeaponKind::Hammer:
+        return root.Add<HammerObject>();
+    case WeaponKind::Kunai:
+        break;
+    }
+    return root.Add<KunaiWeaponObject>();
+}
+
+} // namespace
+
+Prefab HeldWeaponTemplate(const WeaponDesign& design)
+{
+    return Prefab("Weapon", [design](SceneObject& root) {
+        // The menu's character holds the same template, much nearer the camera.
+        const bool isInBattle = static_cast<bool>(root.GetComponentInParent<ActorHealth>());
+        design.Model->AddTo(root, isInBattle ? Viewing::Afar : Viewing::CloseUp);
+
+        WeaponObjectBase& weapon = AddWeaponOfKind(root, design, isInBattle);
+        weapon.ProcessController = root.Add<FireProcess>();
+        weapon.FirePoint = Node(root, "Muzzle");
+        weapon.FireSfxPlayer = AddWorldSfx(root, design.Sound);
+    });
+}
+
+} // namespace Content

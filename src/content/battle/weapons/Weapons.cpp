@@ -1,0 +1,156 @@
+#include "content/battle/weapons/Weapons.h"
+
+#include "content/battle/BattleShared.h"
+#include "content/battle/weapons/WeaponTemplates.h"
+#include "content/wiring/Wiring.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/effects/ParticleEffect.h"
+#include "engine/render/Model.h"
+#include "engine/render/Sprite.h"
+#include "game/battle/projectiles/ProjectileDataSo.h"
+#include "game/battle/stats/WeaponEvolutionLibrary.h"
+#include "game/battle/weapons/WeaponDataSoBase.h"
+#include "game/progression/equipment/EquipmentDataSo.h"
+#include "torvelin/values/ReferenceValues.h"
+
+using namespace Engine;
+using namespace Game;
+
+namespace Content {
+
+namespace {
+
+Static<WeaponAssets> assets;
+
+/// What the evolutions of one weapon have in common.
+struct Family {
+    EquipmentDataSo* Equipment = nullptr;
+    const AnimatorController* Controller = nullptr;
+    float Speed = 0.0f;
+    float LifeTime = 0.0f;
+    WeaponDesign Design;
+};
+
+bool IsLobbed(WeaponKind kind) { return kind == WeaponKind::Bow || kind == WeaponKind::Hammer; }
+
+Family ReadFamily(const AssetNode& node)
+{
+    Family family{.Equipment = node["Equipment"].Reference<EquipmentDataSo>(),
+                  .Controller = node["Controller"].Reference<AnimatorController>(),
+                  .Speed = node["Speed"].PositiveFloat(),
+                  .LifeTime = node["LifeTime"].PositiveFloat(),
+                  .Design = {}};
+    node["Equipment"].Check(!family.Equipment || family.Equipment->Type == EquipmentType::Weapon, "a weapon");
+
+    WeaponDesign& design = family.Design;
+    design.Kind = node["Kind"].Enum<WeaponKind>();
+    design.Trail = node["Trail"].Reference<ParticleEffect>();
+    design.HitEffect = node["HitEffect"].Reference<ParticleEffect>();
+    design.ShotScale = node["ShotScale"].PositiveFloat();
+    if (IsLobbed(design.Kind)) {
+        design.ArcHeight = node["ArcHeight"].PositiveFloat();
+    } else if (design.Kind == WeaponKind::Kunai) {
+        design.WeaveAmplitude = node["WeaveAmplitude"].Vector2();
+        design.WeaveFrequency = node["WeaveFrequency"].Vector2();
+    }
+    return family;
+}
+
+/// As the clips hold it: a gun is steadied by the left hand, a bow drawn by the right, and the rest swung in one.
+void SetGrip(WeaponDataSoBase& weapon, WeaponKind kind)
+{
+    weapon.LeftHandIK = kind == WeaponKind::Gun;
+    weapon.RightHandIK = kind == WeaponKind::Bow;
+    weapon.AimIK = weapon.LeftHandIK;
+    weapon.NotIK = !weapon.LeftHandIK && !weapon.RightHandIK;
+    weapon.HoldOnRightHand = weapon.NotIK;
+}
+
+WeaponDataSoBase& ReadEvolution(const AssetNode& node, const Family& family, const Prefab& landingMark)
+{
+    WeaponDesign design = family.Design;
+    design.Model = node["Model"].Reference<Model>();
+    design.ShotModel = node["Shot"].Reference<Model>();
+    design.Color = node["Color"].Color();
+    design.Sound = node["Sound"].Enum<Torvelin::SoundEffects>();
+    design.Range = node["Range"].PositiveFloat();
+    design.DamageMultiplier = node["Damage"].PositiveFloat();
+    design.HitRadius = node["HitRadius"].PositiveFloat();
+
+    auto& shot = node["Shot"].Define<ProjectileDataSo>(node["Shot"].Text());
+    shot.Prefab = ShotTemplate(design, shot, landingMark);
+    shot.Speed = family.Speed;
+    shot.LifeTime = family.LifeTime;
+    shot.CollisionMask = Mask::SHOT_TARGETS;
+
+    auto& weapon = node["Model"].Define<WeaponDataSoBase>(node["Model"].Text());
+    node["Model"].Check(Assets::Find<Model>(BackModelName(weapon.Name)) != nullptr, "a weapon with a model for the back");
+    weapon.EquipmentData = family.Equipment;
+    weapon.WeaponIcon = Assets::Find<Sprite>(weapon.Name);
+    weapon.WeaponPrefab = HeldWeaponTemplate(design);
+    weapon.ProjectileData = &shot;
+    weapon.FirePerMinute = node["PerMinute"].IntIn(1);
+    weapon.AttackRadius = design.Range;
+    weapon.ProjectileCount = node["Count"].IntIn(1);
+    weapon.SpreadAngle = node["Spread"].Vector2({});
+    weapon.OverrideAnimator = true;
+    weapon.Controller = family.Controller;
+    SetGrip(weapon, design.Kind);
+    return weapon;
+}
+
+void ReadWeapon(const AssetNode& node, const Prefab& landingMark)
+{
+    const Family family = ReadFamily(node);
+    WeaponEvolutionData evolutions;
+    for (const AssetNode& evolution : node["Evolutions"].Items()) {
+        evolutions.Weapons.push_back(&ReadEvolution(evolution, family, landingMark));
+    }
+    if (!node["Evolutions"].Check(!evolutions.Weapons.empty(), "at least one evolution") || !family.Equipment) {
+        return;
+    }
+    evolutions.SubTypeID = family.Equipment->SubtypeID;
+    node["Equipment"].Check(!assets->Evolutions->GetEvolutionData(evolutions.SubTypeID), "each weapon only once");
+    assets->FirstEvolutions.push_back(evolutions.Weapons.front());
+    assets->Evolutions->Evolutions.push_back(std::move(evolutions));
+}
+
+void CheckCatalogueIsCovered(const AssetNode& weapons)
+{
+    for (const EquipmentDataSo* equipment : Assets::All<EquipmentDataSo>()) {
+        if (equipment->Type == EquipmentType::Weapon) {
+            weapons.Check(assets->Evolutions->GetEvolutionData(equipment->SubtypeID) != nullptr,
+                          Format("an entry for the weapon \"{}\"", equipment->Describe()));
+        }
+    }
+}
+
+} // namespace
+
+const WeaponAssets& Weapons() { return *assets; }
+
+std::string BackModelName(std::string_view heldModel) { return Format("Back{}", heldModel); }
+
+void LoadWeapons(AssetLoader& loader)
+{
+    assets->Evolutions = NewAsset<WeaponEvolutionLibrary>("WeaponEvolutions");
+    assets->Evolutions->CurrentWeaponSubtypeId = NewAsset<Torvelin::IntRef>("CurrentWeaponSubtypeId");
+
+    loader.ReadFile("data/battle/weapons.json", [](const AssetNode& root) {
+        const Prefab landingMark = LandingMarkTemplate();
+        for (const AssetNode& weapon : root["Weapons"].Items()) {
+            ReadWeapon(weapon, landingMark);
+        }
+        CheckCatalogueIsCovered(root["Weapons"]);
+
+        assets->Fallback = root["Fallback"].Reference<WeaponDataSoBase>();
+        if (root["Fallback"].Check(std::ranges::count(assets->FirstEvolutions, assets->Fallback) == 1,
+                                   "the first evolution of a weapon")) {
+            // The HUD asks for the weapon's icon a moment before the player has one.
+            assets->Evolutions->CurrentWeaponSubtypeId->SetValue(assets->Fallback->SubtypeID());
+        }
+    });
+}
+
+} // namespace Content
