@@ -4,6 +4,7 @@
 #include "drive/Monkey.h"
 #include "drive/Screen.h"
 #include "drive/ScriptLine.h"
+#include "drive/autoplay/Autoplay.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Scenes.h"
 
@@ -116,6 +117,7 @@ constexpr Verb VERBS[] = {
     {"texts", [](const Step& step) { Print(step, Screen::Texts()); }},
     {"buttons", [](const Step& step) { Print(step, Screen::Buttons()); }},
     {"screenshot", [](const Step& step) { step.Game.Host().SaveScreenshot(step.Line.Rest("FILE.png")); }},
+    {"autoplay", [](const Step& step) { Autoplay(step.Game); }},
     {"monkey", [](const Step& step) { PlayMonkey(step.Game, step.Line.Seconds()); }},
     {"unfocus", [](const Step& step) { step.Game.Unfocus(); }},
     {"pause", [](const Step& step) { step.Game.Pause(step.Line.ClockSeconds()); }},

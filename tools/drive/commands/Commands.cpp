@@ -14,6 +14,8 @@ int Drive::Finish(Driver& driver)
     return EXIT_SUCCESS;
 }
 
+double Drive::Rounded(double figure) { return std::round(figure * 1000.0) / 1000.0; }
+
 int main(int argumentCount, char** arguments)
 {
     Engine::CommandLine program("quorby-drive", Content::DefineGame().Version,
@@ -22,6 +24,8 @@ int main(int argumentCount, char** arguments)
     options.AddTo(program);
     Drive::AddCheckAssetsCommand(program, options);
     Drive::AddRunCommand(program, options);
+    Drive::AddBattlesCommand(program, options);
+    Drive::AddBenchCommand(program, options);
     Drive::AddSheetCommand(program, options);
     return program.Run(argumentCount, arguments);
 }

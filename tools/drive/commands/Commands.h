@@ -8,11 +8,16 @@ namespace Drive {
 class Driver;
 
 // Each declares one command. `options` are the common ones, and are filled in by the time its action runs.
+void AddBattlesCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
+void AddBenchCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddCheckAssetsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddRunCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddSheetCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 
 /// Quits the game and answers the exit code of success. Throws a StepFailure if any error was logged.
 int Finish(Driver& driver);
+
+/// A measurement to three decimals.
+double Rounded(double figure);
 
 } // namespace Drive

@@ -1,0 +1,56 @@
+#include "drive/autoplay/Autoplay.h"
+
+#include "content/battle/BattleShared.h"
+#include "drive/Driver.h"
+#include "drive/Screen.h"
+#include "drive/autoplay/Autoplayer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "game/battle/actors/ActorHealth.h"
+#include "torvelin/values/ReferenceValues.h"
+
+using namespace Engine;
+
+namespace Drive {
+
+namespace {
+
+/// Seconds; the lava ends every battle long before.
+constexpr float LONGEST_BATTLE = 600.0f;
+constexpr std::string_view END_SCREEN_BUTTON = "Continue";
+
+Ref<Transform> PlayerTransform() { return Content::BattleValues().PlayerTransform->Value(); }
+
+bool IsEndScreenUp() { return Screen::Shows(END_SCREEN_BUTTON); }
+
+} // namespace
+
+void Autoplay(Driver& driver)
+{
+    Autoplay(driver, [&driver] { driver.Step(); });
+}
+
+void Autoplay(Driver& driver, const std::function<void()>& runFrame)
+{
+    if (!driver.WaitUntil([] { return static_cast<bool>(PlayerTransform()); })) {
+        throw StepFailure("there is no battle to play. " + Screen::Describe());
+    }
+    Autoplayer player(driver, *PlayerTransform()->GetObject().GetComponent<Game::ActorHealth>());
+    const int scene = Scenes::ActiveIndex();
+    const float deadline = Time::RealNow() + LONGEST_BATTLE;
+
+    while (Scenes::ActiveIndex() == scene && !IsEndScreenUp()) {
+        if (Time::RealNow() > deadline) {
+            throw StepFailure("the battle does not end. " + Screen::Describe());
+        }
+        player.Decide();
+        for (int frame = 0; frame < Autoplayer::REACTION_FRAMES; ++frame) {
+            player.Steer();
+            runFrame();
+        }
+    }
+    player.LetGo();
+    runFrame();
+}
+
+} // namespace Drive
