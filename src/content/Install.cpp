@@ -3,6 +3,8 @@
 #include "content/SceneIndex.h"
 #include "content/audio/Sounds.h"
 #include "content/battle/scene/Arenas.h"
+#include "content/battle/weapons/CombatTexts.h"
+#include "content/battle/weapons/Weapons.h"
 #include "content/progression/Progression.h"
 #include "content/ui/Theme.h"
 #include "engine/animation/AnimationAssets.h"
@@ -30,6 +32,8 @@ void Install(AssetLoader& loader)
     LoadTheme(loader);
     LoadProgression(loader);
     LoadArenas(loader);
+    LoadCombatTexts(loader);
+    LoadWeapons(loader);
 
     RegisterScenes();
 }

@@ -33,9 +33,9 @@ BattleRecord::BattleRecord() : Hash(HASH_BASIS)
         Enlist(*health);
     }
     const Content::BattleEventSet& events = Content::BattleEvents();
-    events.Start->OnRaised.Connect(*this, [this] { _isRunning = true; });
-    events.Won->OnRaised.Connect(*this, [this] { IsWon = true; });
-    events.Ended->OnRaised.Connect(*this, [this] { _isRunning = false; });
+    events.Start->OnRaise.Connect(*this, [this] { _isRunning = true; });
+    events.Won->OnRaise.Connect(*this, [this] { IsWon = true; });
+    events.Ended->OnRaise.Connect(*this, [this] { _isRunning = false; });
 }
 
 void BattleRecord::Enlist(ActorHealth& health)

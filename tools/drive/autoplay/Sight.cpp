@@ -53,7 +53,7 @@ Ref<Collider> Sight::Nearest(LayerMask layers, float reach, const Filter& isWant
 {
     Ref<Collider> nearest;
     for (const Ref<Collider> thing : _things) {
-        if (!layers.Contains(thing->GetObject().Layer)) {
+        if (!layers.Has(thing->GetObject().Layer)) {
             continue;
         }
         const float distance = Distance(thing->GetTransform().Position(), _position);

@@ -8,8 +8,15 @@ class AssetLoader;
 
 namespace Content {
 
-/// The fighters' templates. Each stands on its origin, with its ActorHealth on the root.
-struct FighterTemplates {
+/// The fighters' measures, and their templates. Each stands on its origin, with its ActorHealth on the root.
+struct FighterAssets {
+    // Of the solid capsule, which is also what shots hit.
+    float Radius = 0.0f;
+    float Height = 0.0f;
+    // Of the player.
+    float RotationSpeed = 0.0f;
+    float GravityMultiplier = 0.0f;
+
     /// Writes the battle's player values as it is created, takes the joystick from the start event to the end event,
     /// and holds the audio listener and the LevelFailRaiser.
     Engine::Prefab Player;
@@ -17,7 +24,7 @@ struct FighterTemplates {
     Engine::Prefab StandingRival;
 };
 
-const FighterTemplates& Fighters();
+const FighterAssets& Fighters();
 
 /// Reads assets/data/battle/fighters.json. The weapons and the battle stats come first.
 void LoadFighters(Engine::AssetLoader& loader);

@@ -50,7 +50,7 @@ void WeaponSpawner::Started()
 int WeaponSpawner::EquippedSubtypeId() const
 {
     if (OverrideInventory) {
-        return WeaponSubtypeIn(BotEquipmentHolder->Equipments);
+        return WeaponSubtypeIn(BotEquipmentHolder ? BotEquipmentHolder->Equipments : EquipmentList());
     }
     return WeaponSubtypeIn(PlayerEquipmentInventory::Instance()->GetAllEquippedEquipment());
 }

@@ -39,7 +39,7 @@ public:
     std::vector<WeaponDataSoBase*> AllWeapons;          ///< The first evolution of each.
     Torvelin::IntRef* CurrentWeaponSubtypeId = nullptr; ///< Optional; the HUD follows it, so only the player sets it.
     bool OverrideInventory = false;                     ///< Takes a bot's equipment in place of the player's.
-    Engine::Ref<Game::BotEquipmentHolder> BotEquipmentHolder;
+    Engine::Ref<Game::BotEquipmentHolder> BotEquipmentHolder; ///< Without one, a bot holds the fallback.
     Engine::Ref<EnemyDetector> Detector;
     Engine::Ref<ActorAnimatorController> AnimatorController;
     Engine::Ref<StatControllerCore> StatController;

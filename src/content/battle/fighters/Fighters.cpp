@@ -1,0 +1,141 @@
+#include "content/battle/fighters/Fighters.h"
+
+#include "content/audio/Sounds.h"
+#include "content/battle/BattleShared.h"
+#include "content/battle/fighters/FighterBody.h"
+#include "content/battle/fighters/FighterMarks.h"
+#include "content/battle/weapons/Weapons.h"
+#include "content/progression/PlayerServices.h"
+#include "content/progression/Progression.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/physics/CharacterBody.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/battle/actors/ActorHealth.h"
+#include "game/battle/actors/PlayerCollider.h"
+#include "game/battle/flow/LevelFailRaiser.h"
+#include "game/battle/movement/JoystickMovement.h"
+#include "game/battle/stats/BattleStatsController.h"
+#include "game/battle/stats/ResourceInventory.h"
+#include "game/battle/stats/WeaponEvolutionLibrary.h"
+#include "game/battle/weapons/WeaponSpawner.h"
+#include "game/bots/identity/NicknameHolder.h"
+#include "game/menus/widgets/ActorInfoBar.h"
+#include "game/progression/stats/BotStatController.h"
+#include "game/progression/stats/PlayerStatController.h"
+#include "game/progression/values/ValueSetter.h"
+#include "torvelin/camera/CameraShake.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Torvelin;
+
+namespace Content {
+
+namespace {
+
+Static<FighterAssets> assets;
+
+/// The movement of a fighter that nothing steers.
+class StandingStill final : public Component, public IMovableActor {
+public:
+    bool IsMoving() const override { return false; }
+    void SetMoveInput(Vector2 /*moveInput*/) override {}
+    Vector2 GetMoveInput() const override { return {}; }
+    float GetSpeed() const override { return 0.0f; }
+    float GetMaxSpeed() const override { return 0.0f; }
+};
+
+ValueSetter& AddSetter(SceneObject& object, RefValue* value)
+{
+    auto& setter = object.Add<ValueSetter>();
+    setter.Reference = value;
+    return setter;
+}
+
+void AddSteering(const FighterBody& body)
+{
+    auto& movement = body.Root.Add<JoystickMovement>();
+    movement.Actor = body.Root.Add<CharacterBody>();
+    movement.StatControllerController = body.Stats;
+    movement.Detector = body.Detector;
+    movement.RotationSpeed = assets->RotationSpeed;
+    movement.GravityMultiplier = assets->GravityMultiplier;
+
+    OnEvent(body.Root, BattleEvents().Start).Connect(movement, [&movement] { movement.SetActive(true); });
+    OnEvent(body.Root, BattleEvents().Ended).Connect(movement, [&movement] {
+        movement.SetActive(false);
+        movement.SetMoveInput({});
+    });
+}
+
+void WireOutcome(const FighterBody& body)
+{
+    auto& failRaiser = body.Root.Add<LevelFailRaiser>();
+    failRaiser.PlayerHealth = body.Health;
+    failRaiser.LevelFailEvent = BattleEvents().Lost;
+
+    Signal<>& onWon = OnEvent(body.Root, BattleEvents().Won);
+    onWon.Connect(failRaiser, &LevelFailRaiser::SetLevelCompleted);
+    // A winner may be standing in the lava, and can no longer walk out of it.
+    onWon.Connect(body.Health, [&health = body.Health] { health.SetImmortal(true); });
+}
+
+void WireShakes(const FighterBody& body)
+{
+    body.Health.OnTakeDamageEvent.Connect(body.Root, [] { BattleValues().LightShake->Shake(); });
+    body.Health.OnDeathEvent.Connect(body.Root, [] { BattleValues().HeavyShake->Shake(); });
+    OnEvent(body.Root, BattleEvents().PlayerKill).Connect(body.Root, [] { BattleValues().HeavyShake->Shake(); });
+}
+
+void BuildPlayer(SceneObject& root)
+{
+    PlayerStatController& stats = AddPlayerStats(root);
+    const FighterBody body = AddFighterBody(root, FighterSide::Player, stats);
+    stats.ActorHealth = body.Health;
+    body.Nickname.Nickname = NicknameHolder::PLAYER_NICKNAME;
+    body.Weapon.CurrentWeaponSubtypeId = Weapons().Evolutions->CurrentWeaponSubtypeId;
+    root.Add<PlayerCollider>();
+    AddAudioListener(root);
+
+    AddSetter(root, BattleValues().PlayerTransform).TransformValue = root.GetTransform();
+    AddSetter(root, BattleValues().PlayerStats).PlayerStatControllerValue = stats;
+    AddSetter(root, BattleValues().PlayerInventory).ResourceInventoryValue = body.Health.BattleStats->Inventory;
+
+    AddSteering(body);
+    WireOutcome(body);
+    WireShakes(body);
+    OnEvent(root, BattleEvents().Start).Connect(stats, &PlayerStatController::ActivateMatchPerks);
+    OnEvent(root, BattleEvents().Ended).Connect(stats, &PlayerStatController::DeactivateMatchPerks);
+    Follow(root, Progression().CurrentLevel,
+           [&infoBar = body.InfoBar] { infoBar.SetLevel(*Progression().CurrentLevel); });
+}
+
+void BuildStandingRival(SceneObject& root)
+{
+    auto& stats = root.Add<BotStatController>();
+    stats.BaseStatDataSo = Progression().BotBaseStats;
+    stats.InitializeOnAwake = true;
+
+    const FighterBody body = AddFighterBody(root, FighterSide::Rival, stats);
+    body.Nickname.Nickname = "Rival";
+    root.GetComponent<Rigidbody>()->SetKinematic(true);
+    root.Add<StandingStill>();
+}
+
+} // namespace
+
+const FighterAssets& Fighters() { return *assets; }
+
+void LoadFighters(AssetLoader& loader)
+{
+    loader.ReadFile("data/battle/fighters.json", [](const AssetNode& root) {
+        assets->Radius = root["Radius"].PositiveFloat();
+        assets->Height = root["Height"].FloatIn(2.0f * assets->Radius);
+        assets->RotationSpeed = root["RotationSpeed"].PositiveFloat();
+        assets->GravityMultiplier = root["GravityMultiplier"].PositiveFloat();
+    });
+    assets->Player = Prefab("Player", BuildPlayer);
+    assets->StandingRival = Prefab("Rival", BuildStandingRival);
+}
+
+} // namespace Content
