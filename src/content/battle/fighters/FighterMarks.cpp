@@ -1,6 +1,7 @@
 #include "content/battle/fighters/FighterMarks.h"
 
 #include "content/ui/Builder.h"
+#include "content/wiring/Wiring.h"
 #include "engine/ui/ScreenSpace.h"
 #include "game/battle/actors/ActorHealth.h"
 #include "game/battle/actors/TargetedIndicator.h"
@@ -89,6 +90,7 @@ ActorInfoBar& AddInfoBar(SceneObject& parent, FighterSide side, NicknameHolder& 
     infoBar.NickHolder = nickname;
     infoBar.LevelText = badge.Label("", Theme().SmallestFont);
     infoBar.NicknameText = root.Label("", Theme().SmallFont).At(Align::Center, 10, 124);
+    OnMoment(object, ExecutionTime::Started).Connect(infoBar, &ActorInfoBar::UpdateUI);
     return infoBar;
 }
 

@@ -5,6 +5,7 @@
 #include "content/wiring/Wiring.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/Static.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/render/Model.h"
 #include "engine/render/Sprite.h"
