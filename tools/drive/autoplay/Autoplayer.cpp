@@ -122,10 +122,9 @@ Autoplayer::Urge Autoplayer::Fight()
     if (const Ref<ActorHealth> rival = _enemies->ClosestEnemy; rival && HasClearShot(*rival)) {
         return Intent();
     }
-    const bool isThreatened =
-        _enemies->ClosestEnemy ||
-        (!_sight.Rivals().empty() && Distance(_sight.Rivals().front()->GetTransform().Position(), Position()) <
-                                         _enemies->GetRange() + THREAT_DISTANCE);
+    const bool isThreatened = _enemies->ClosestEnemy || (!_sight.Rivals().empty() &&
+                                                         Distance(_sight.Rivals().front()->GetTransform().Position(),
+                                                                  Position()) < _enemies->GetRange() + THREAT_DISTANCE);
     return isThreatened ? Hunt() : Urge();
 }
 

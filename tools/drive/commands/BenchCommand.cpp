@@ -32,7 +32,9 @@ Json Summarise(std::vector<double> milliseconds)
 {
     std::ranges::sort(milliseconds);
     const auto frames = static_cast<double>(milliseconds.size());
-    const auto percentile = [&](double share) { return milliseconds.at(static_cast<std::size_t>(share * (frames - 1))); };
+    const auto percentile = [&](double share) {
+        return milliseconds.at(static_cast<std::size_t>(share * (frames - 1)));
+    };
     const double secondsTaken = std::reduce(milliseconds.begin(), milliseconds.end()) / 1000.0;
     return Json::Fields{{"frames", static_cast<int>(milliseconds.size())},
                         {"times_real_time", Rounded(frames * HeadlessHost::FRAME / secondsTaken)},
@@ -55,7 +57,8 @@ int Bench(bool draws, const HeadlessOptions& options)
         if (draws) {
             driver.Host().Draw();
         }
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (player && !player->IsDead() && player->HealthPercentage() < REFILL_BELOW) {
             player->ResetHealth();
         }

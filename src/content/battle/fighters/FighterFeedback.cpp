@@ -108,7 +108,8 @@ void AddLevelUp(const FighterBody& body, const BattleStatSo* stat, SoundEffects 
     onLevelUp.Connect(AddVoice(body, sound), &SfxPlayer::Play);
     if (body.Side == FighterSide::Player) {
         onLevelUp.Connect(body.Root, [&root = body.Root, stat, color] {
-            FloatingNumber::Spawn(CombatTexts().Evolve, root.GetTransform().Position() + HEAD, stat->Name).SetColor(color);
+            FloatingNumber::Spawn(CombatTexts().Evolve, root.GetTransform().Position() + HEAD, stat->Name)
+                .SetColor(color);
         });
     }
 }

@@ -86,7 +86,8 @@ WeaponDataSoBase& ReadEvolution(const AssetNode& node, const Family& family, con
     shot.CollisionMask = Mask::SHOT_TARGETS;
 
     auto& weapon = node["Model"].Define<WeaponDataSoBase>(node["Model"].Text());
-    node["Model"].Check(Assets::Find<Model>(BackModelName(weapon.Name)) != nullptr, "a weapon with a model for the back");
+    node["Model"].Check(Assets::Find<Model>(BackModelName(weapon.Name)) != nullptr,
+                        "a weapon with a model for the back");
     weapon.EquipmentData = family.Equipment;
     weapon.WeaponIcon = Assets::Find<Sprite>(weapon.Name);
     weapon.WeaponPrefab = HeldWeaponTemplate(design);
