@@ -7,7 +7,6 @@
 #include "content/progression/Progression.h"
 #include "content/progression/RewardGrid.h"
 #include "content/scenes/SceneBasics.h"
-#include "game/battle/actors/ActorHealth.h"
 #include "game/battle/level_end/LevelEndPanel.h"
 #include "game/progression/xp/BattleXpController.h"
 #include "torvelin/boot/SceneComponents.h"
@@ -46,8 +45,6 @@ public:
     void Begin(SceneObject& screen)
     {
         _screen = screen;
-        // The winner may be standing in the lava, or in the way of a last shot.
-        BattleValues().PlayerTransform->Value()->GetObject().GetComponent<ActorHealth>()->SetImmortal(true);
         Invoke(Arenas().EndDelay, [this] { Finish(); });
     }
 

@@ -15,24 +15,6 @@ namespace {
 
 Static<ArenaAssets> arenas;
 
-LavaPlan ReadLava(const AssetNode& node, float arenaRadius)
-{
-    LavaPlan lava{node["StartRadius"].FloatIn(arenaRadius), node["TotalTime"].PositiveFloat(), {}};
-    float radius = lava.StartRadius;
-    float waits = 0.0f;
-    for (const AssetNode& entry : node["Steps"].Items()) {
-        const Game::LavaShrinkStep step{.WaitTime = entry["Wait"].FloatIn(0),
-                                        .TargetRadius = entry["Radius"].FloatIn(0)};
-        entry["Radius"].Check(step.TargetRadius < radius, Format("less than the {} before it", radius));
-        radius = step.TargetRadius;
-        waits += step.WaitTime;
-        lava.Steps.push_back(step);
-    }
-    node["Steps"].Check(!lava.Steps.empty(), "at least one step");
-    node["TotalTime"].Check(lava.TotalTime > waits, Format("more than the steps' {} seconds of waiting", waits));
-    return lava;
-}
-
 CameraPlan ReadCamera(const AssetNode& node)
 {
     return {.Pitch = node["Pitch"].FloatIn(30, 85),
@@ -57,7 +39,7 @@ void ReadBattle(const AssetNode& root)
     arenas->Skins = root["Maps"].References<ArenaSkin>();
     root["Maps"].Check(root["Maps"].Items().size() == Game::MapRoot::MAP_COUNT, "a skin for each of the three maps");
     arenas->Countdown = root["Countdown"].IntIn(0);
-    arenas->Lava = ReadLava(root["Lava"], arenas->Layout ? arenas->Layout->Radius : 0.0f);
+    arenas->Lava = LavaPlan::Read(root["Lava"], arenas->Layout ? arenas->Layout->Radius : 0.0f);
     arenas->Camera = ReadCamera(root["Camera"]);
     ReadShake(root["LightShake"], *BattleValues().LightShake);
     ReadShake(root["HeavyShake"], *BattleValues().HeavyShake);
@@ -75,6 +57,24 @@ void DefineAndRead(const std::string& name, const AssetNode& root)
 }
 
 } // namespace
+
+LavaPlan LavaPlan::Read(const AssetNode& node, float arenaRadius)
+{
+    LavaPlan lava{node["StartRadius"].FloatIn(arenaRadius), node["TotalTime"].PositiveFloat(), {}};
+    float radius = lava.StartRadius;
+    float waits = 0.0f;
+    for (const AssetNode& entry : node["Steps"].Items()) {
+        const Game::LavaShrinkStep step{.WaitTime = entry["Wait"].FloatIn(0),
+                                        .TargetRadius = entry["Radius"].FloatIn(0)};
+        entry["Radius"].Check(step.TargetRadius < radius, Format("less than the {} before it", radius));
+        radius = step.TargetRadius;
+        waits += step.WaitTime;
+        lava.Steps.push_back(step);
+    }
+    node["Steps"].Check(!lava.Steps.empty(), "at least one step");
+    node["TotalTime"].Check(lava.TotalTime > waits, Format("more than the steps' {} seconds of waiting", waits));
+    return lava;
+}
 
 const ArenaAssets& Arenas() { return *arenas; }
 

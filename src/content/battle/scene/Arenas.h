@@ -4,7 +4,8 @@
 
 namespace Engine {
 class AssetLoader;
-}
+class AssetNode;
+} // namespace Engine
 
 namespace Content {
 
@@ -16,6 +17,9 @@ struct LavaPlan {
     float StartRadius = 0.0f;
     float TotalTime = 0.0f; ///< Seconds, the waits included.
     std::vector<Game::LavaShrinkStep> Steps;
+
+    /// Checks that it starts outside the arena, only shrinks, and leaves time for that.
+    static LavaPlan Read(const Engine::AssetNode& node, float arenaRadius);
 };
 
 /// How the battle is seen; see Game::RangeFraming.

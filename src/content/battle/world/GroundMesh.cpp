@@ -22,7 +22,7 @@ constexpr float RIM_WIDTH = 0.32f;
 constexpr float TRAIL_SWAY = 1.1f;
 constexpr float TRAIL_SWAY_SIZE = 6.0f;
 constexpr float SHADING_SIZE = 5.0f;
-constexpr float SHADING_DEPTH = 0.07f;
+constexpr float SHADING_DEPTH = 0.04f;
 constexpr float FINE_NOISE_SHARE = 0.25f;
 constexpr float FINE_NOISE_SCALE = 2.7f;
 
