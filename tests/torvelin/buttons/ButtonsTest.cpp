@@ -45,7 +45,7 @@ TEST_F(ButtonsTest, EitherSwitchDimsTheButtonAndStopsItsClicks)
     for (const auto setSwitch : {&TorvelinButton::SetInteractable, &TorvelinButton::SetButtonActive}) {
         for (const bool isOn : {false, true}) {
             Clicks = 0;
-            (Button.*setSwitch)(isOn);
+            std::invoke(setSwitch, Button, isOn);
             Tap(OnButton);
             EXPECT_EQ(Clicks, isOn ? 1 : 0);
             EXPECT_EQ(Button.GetComponent<ClipMask>()->Tint.R, isOn ? 1.0f : 0.5f);
