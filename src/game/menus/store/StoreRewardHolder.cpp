@@ -1,6 +1,7 @@
 #include "game/menus/store/StoreRewardHolder.h"
 
 #include "engine/core/Log.h"
+#include "game/menus/chapters/ChapterUnlockableSo.h"
 
 using namespace Engine;
 
@@ -12,9 +13,9 @@ void StoreRewardHolder::AddReward(std::shared_ptr<LootRewardCore> reward)
     _rewards->push_back(std::move(reward));
 }
 
-void StoreRewardHolder::AddUnlockableReward(LootRewards type)
+void StoreRewardHolder::AddReward(const ChapterUnlockableSo& unlockable)
 {
-    const auto reward = std::make_shared<ChapterUnlockableReward>(1, type);
+    const auto reward = std::make_shared<ChapterUnlockableReward>(1, unlockable.RewardType);
     reward->SetData();
     AddReward(reward);
 }

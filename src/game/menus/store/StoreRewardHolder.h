@@ -6,6 +6,8 @@
 
 namespace Game {
 
+class ChapterUnlockableSo;
+
 /// The rewards that menu features have handed out and the player has not claimed yet.
 class StoreRewardHolder {
 public:
@@ -19,8 +21,8 @@ public:
     /// In the order they were queued.
     static const RewardList& Rewards() { return *_rewards; }
     static void AddReward(std::shared_ptr<LootRewardCore> reward);
-    /// Queues the news that a chapter opened the unlockable of that reward type.
-    static void AddUnlockableReward(LootRewards type);
+    /// Queues the news that a chapter opened it.
+    static void AddReward(const ChapterUnlockableSo& unlockable);
     /// Pays everything and flies its icons in.
     static void AfterClaimedRewards();
 

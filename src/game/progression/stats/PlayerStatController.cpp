@@ -85,7 +85,8 @@ void PlayerStatController::InitializeStats()
     CurrentStats->OnStatsChanged.Disconnect(*this);
     ReplaceStats();
     CurrentStats->OnStatsChanged.Connect(*this, &PlayerStatController::NotifyStatChanged);
-    for (const auto& buff : PlayerLevelUpBuffs::ModifiersAtLevel(PlayerXpController::Instance()->Level())) {
+    _builtAtLevel = PlayerXpController::Instance()->Level();
+    for (const auto& buff : PlayerLevelUpBuffs::ModifiersAtLevel(_builtAtLevel)) {
         StatHelper::AddModifierToStat(*this, buff);
     }
     NotifyStatChanged();

@@ -21,6 +21,8 @@ public:
     void DeactivateMatchPerks();
 
     void NotifyStatChanged();
+    /// The player level that the last rebuild counted.
+    int BuiltAtLevel() const { return _builtAtLevel; }
 
 private:
     void Enabled() override;
@@ -35,6 +37,7 @@ private:
 
     EquipmentList _registeredEquipments;
     std::vector<Perk*> _towerPerks;
+    int _builtAtLevel = 0;
 };
 
 } // namespace Game

@@ -1,4 +1,5 @@
 #include "engine/render/Sprite.h"
+#include "game/menus/chapters/ChapterUnlockableSo.h"
 #include "game/menus/store/StoreRewardHolder.h"
 #include "game/progression/debug/RewardTester.h"
 #include "game/progression/keys/KeyImageLibrary.h"
@@ -194,7 +195,9 @@ TEST_F(LootRewardRules, PendingRewardsArePaidOnceAndEveryClaimIsAnnounced)
     Boot();
     const int& claims = CountOf(*StoreRewardHolder::OnRewardsClaimed);
     StoreRewardHolder::AddReward(std::make_shared<CoinReward>(7));
-    StoreRewardHolder::AddUnlockableReward(LootRewards::UnlockableMap02);
+    UnlockableMap map;
+    map.RewardType = LootRewards::UnlockableMap02;
+    StoreRewardHolder::AddReward(map);
     EXPECT_EQ(StoreRewardHolder::GetUnlockableRewards().at(0)->Data()->Name, "UnlockableMap02");
     EXPECT_EQ(Coins(), 0);
 
