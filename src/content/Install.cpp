@@ -1,11 +1,14 @@
 #include "content/Install.h"
 
 #include "content/SceneIndex.h"
+#include "content/analytics/AnalyticsService.h"
 #include "content/audio/Sounds.h"
 #include "content/battle/scene/Arenas.h"
 #include "content/battle/weapons/CombatTexts.h"
 #include "content/battle/weapons/Weapons.h"
+#include "content/chapters/Chapters.h"
 #include "content/progression/Progression.h"
+#include "content/roulette/Maps.h"
 #include "content/ui/Theme.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/effects/ParticleEffect.h"
@@ -29,11 +32,14 @@ void Install(AssetLoader& loader)
     // A file can only name assets that are loaded before it.
     LoadEngineAssets(loader);
     LoadSounds(loader);
+    LoadAnalyticsIds(loader);
     LoadTheme(loader);
     LoadProgression(loader);
     LoadArenas(loader);
     LoadCombatTexts(loader);
     LoadWeapons(loader);
+    LoadChapters(loader);
+    LoadMaps(loader);
 
     RegisterScenes();
 }

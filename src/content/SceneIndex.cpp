@@ -3,6 +3,7 @@
 #include "content/battle/scene/ArenaScene.h"
 #include "content/boot/BootScene.h"
 #include "content/menu/MainMenuScene.h"
+#include "content/roulette/RouletteScene.h"
 #include "engine/scene/Scenes.h"
 
 namespace Content {
@@ -22,6 +23,8 @@ void BuildScene(SceneIndex scene)
     case SceneIndex::Arena2:
     case SceneIndex::Arena3:
         return BuildArenaScene(scene);
+    case SceneIndex::Roulette:
+        return BuildRouletteScene();
     default:
         return;
     }

@@ -1,8 +1,11 @@
 #include "content/boot/BootScene.h"
 
 #include "content/SceneIndex.h"
+#include "content/analytics/AnalyticsService.h"
 #include "content/audio/Sounds.h"
 #include "content/battle/scene/BattleParts.h"
+#include "content/chapters/Chapters.h"
+#include "content/menu/LevelUpPopup.h"
 #include "content/progression/PlayerServices.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/settings/Settings.h"
@@ -30,7 +33,10 @@ void AddServices()
     AddAudioServices();
     AddHapticsService();
     AddBattleServices();
+    AddAnalyticsService();
     AddProgressionServices();
+    AddChapterService();
+    AddLevelUpRecord();
 }
 
 void AddStage(Camera& camera)

@@ -1,10 +1,14 @@
 #include "content/menu/MainMenuScene.h"
 
 #include "content/audio/Sounds.h"
-#include "content/menu/TopBar.h"
+#include "content/chapters/ChaptersPage.h"
+#include "content/menu/BattlePage.h"
+#include "content/menu/MenuScreen.h"
+#include "content/progression/PlayerServices.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/settings/Settings.h"
 #include "engine/render/Camera.h"
+#include "game/progression/rewards/RewardHolder.h"
 #include "torvelin/settings/SettingsPanel.h"
 
 using namespace Engine;
@@ -12,19 +16,38 @@ using namespace Torvelin;
 
 namespace Content {
 
+namespace {
+
+/// Until the scene has faded in.
+constexpr float FLY_IN_DELAY = 0.3f;
+
+void AddSettings(const MenuScreen& menu)
+{
+    SettingsPanelController& settings = AddSettingsPanel(menu.Popups);
+    menu.TopBar.Settings.OnClick([&settings] { settings.SetPanelActive(true); });
+}
+
+void AddBattleRewardFlyIn(const MenuScreen& menu)
+{
+    OnMoment(menu.Logic, ExecutionTime::Started, FLY_IN_DELAY).Connect(menu.Logic, [] {
+        Game::RewardHolder::Instance()->PlayBattleRewardAnimations();
+    });
+}
+
+} // namespace
+
 void BuildMainMenuScene()
 {
     AddAudioListener(AddSceneBasics().GetObject());
     AddWallet();
+    AddPlayerStats(SceneObject::Create("PlayerStats"));
     AddMusic(Sounds().MenuTune);
 
-    const auto screen = Ui::Builder::Screen("Menu");
-    screen.Backdrop();
-    const TopBar topBar = AddTopBar(screen);
-
-    const auto popups = Ui::Builder::Screen("Popups", ScreenOrder::POPUPS);
-    SettingsPanelController& settings = AddSettingsPanel(popups);
-    topBar.Settings.OnClick([&settings] { settings.SetPanelActive(true); });
+    const MenuScreen menu = MenuScreen::Build();
+    AddBattlePage(menu);
+    AddChaptersPage(menu);
+    AddSettings(menu);
+    AddBattleRewardFlyIn(menu);
 }
 
 } // namespace Content

@@ -7,7 +7,7 @@ namespace Content {
 /// The strip along the top of the menu.
 struct TopBar {
     Ui::Builder Root;
-    Ui::Builder Level; ///< The room for the player's level.
+    Ui::Builder Level;
     Ui::Builder Coins;
     Ui::Builder Gems;
     Ui::Builder Settings; ///< The button, left to wire.

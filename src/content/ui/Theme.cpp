@@ -16,11 +16,11 @@ Static<UiTheme> theme;
 template <class T>
 using Keys = std::initializer_list<std::pair<const char*, T UiTheme::*>>;
 
-constexpr Keys<Swatch> SWATCHES{{"Yellow", &UiTheme::Yellow}, {"Green", &UiTheme::Green},
-                                {"Blue", &UiTheme::Blue},     {"Grey", &UiTheme::Grey},
-                                {"Red", &UiTheme::Red},       {"Purple", &UiTheme::Purple},
-                                {"Orange", &UiTheme::Orange}, {"Panel", &UiTheme::Panel},
-                                {"Card", &UiTheme::Card},     {"Backdrop", &UiTheme::Backdrop}};
+constexpr Keys<Swatch> SWATCHES{
+    {"Yellow", &UiTheme::Yellow}, {"Green", &UiTheme::Green},      {"Blue", &UiTheme::Blue},
+    {"Grey", &UiTheme::Grey},     {"Red", &UiTheme::Red},          {"Purple", &UiTheme::Purple},
+    {"Orange", &UiTheme::Orange}, {"Pink", &UiTheme::Pink},        {"Panel", &UiTheme::Panel},
+    {"Card", &UiTheme::Card},     {"Backdrop", &UiTheme::Backdrop}};
 constexpr Keys<Color> COLORS{
     {"Ink", &UiTheme::Ink},           {"Text", &UiTheme::Text},   {"MutedText", &UiTheme::MutedText},
     {"GoldText", &UiTheme::GoldText}, {"Well", &UiTheme::Well},   {"Dimmer", &UiTheme::Dimmer},

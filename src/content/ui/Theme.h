@@ -20,7 +20,7 @@ struct Swatch {
 struct UiTheme {
     // Buttons are yellow for the main action, green to claim, blue otherwise and grey when off. The rarities run grey,
     // green, blue, purple, orange.
-    Swatch Yellow, Green, Blue, Grey, Red, Purple, Orange;
+    Swatch Yellow, Green, Blue, Grey, Red, Purple, Orange, Pink;
     Swatch Panel, Card, Backdrop;
 
     Engine::Color Ink; ///< Outlines.

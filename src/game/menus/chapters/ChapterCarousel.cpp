@@ -29,7 +29,8 @@ void ChapterPanelController::UpdateScales(int currentActiveIndex)
 
 void ChapterPanelController::CenterCurrentChapter()
 {
-    ScrollTargetBlock->SetLayoutOffset(_chapterOffsets.at(Require(Library->GetCurrentChapter(), "chapter").ChapterNo - 1));
+    ScrollTargetBlock->SetLayoutOffset(
+        _chapterOffsets.at(Require(Library->GetCurrentChapter(), "chapter").ChapterNo - 1));
 }
 
 void ChapterPanelController::Created()
@@ -37,7 +38,8 @@ void ChapterPanelController::Created()
     const float step = ChapterViewWidth + ScrollTargetBlock->Layout().Spacing;
     float offset = static_cast<float>(Library->GetChapterCount() - 1) * 0.5f * step;
     for (const ChapterSo* chapter : Library->ChapterList) {
-        _chapterViews.push_back(ChapterViewPrefab.Instantiate(ChapterIconContainer.Get()).GetComponent<ChapterScrollUi>());
+        _chapterViews.push_back(
+            ChapterViewPrefab.Instantiate(ChapterIconContainer.Get()).GetComponent<ChapterScrollUi>());
         _chapterViews.back()->BindData(*chapter);
         _chapterOffsets.push_back(offset);
         offset -= step;

@@ -51,7 +51,10 @@ void ChapterRewardController::ClearListeners()
     Library->OnChapterChanged.Disconnect(*this, &ChapterRewardController::ClearListeners);
 }
 
-void ChapterRewardController::Created() { Library->OnChapterChanged.Connect(*this, &ChapterRewardController::UpdateUI); }
+void ChapterRewardController::Created()
+{
+    Library->OnChapterChanged.Connect(*this, &ChapterRewardController::UpdateUI);
+}
 
 void ChapterRewardController::UpdateUI()
 {

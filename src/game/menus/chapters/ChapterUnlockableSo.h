@@ -10,7 +10,7 @@ class ChapterUnlockableSo : public Engine::Asset {
 public:
     Engine::Signal<> OnUnlock;
     bool IsUnlocked = false;
-    std::string SaveKey;                                    ///< The stem of its keys.
+    std::string SaveKey;                                   ///< The stem of its keys.
     LootRewards RewardType = LootRewards::UnlockableStore; ///< What stands for it in the results panel.
     int ChapterNo = 0;
 

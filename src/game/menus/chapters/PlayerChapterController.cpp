@@ -26,7 +26,8 @@ void PlayerChapterController::Started()
     LoadCurrentChapter();
     CheckOlderChapters();
     TryUnlockNextChapter();
-    Require(LevelCompletedEvent, "LevelCompletedEvent").OnRaise.Connect(*this, &PlayerChapterController::OnLevelCompleted);
+    Require(LevelCompletedEvent, "LevelCompletedEvent")
+        .OnRaise.Connect(*this, &PlayerChapterController::OnLevelCompleted);
 }
 
 void PlayerChapterController::FocusChanged(bool hasFocus)

@@ -17,7 +17,8 @@ namespace Game {
 class ChapterUnlockableReward;
 class UnlockableMeta;
 
-/// Tells the menu that a feature is open: whenever it is enabled with the feature open, and at every raise of the event.
+/// Tells the menu that a feature is open: whenever it is enabled with the feature open, and at every raise of the
+/// event.
 class MetaUnlockController final : public Engine::Component {
 public:
     UnlockableMeta* UnlockData = nullptr;

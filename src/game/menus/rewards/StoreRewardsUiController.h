@@ -16,7 +16,7 @@ class StoreCrateDataRef;
 /// so it sits on an object that is active from the scene's start.
 class StoreRewardsUiController final : public Engine::Component {
 public:
-    float SpawnDelay = 0.0f;                      ///< Seconds of real time.
+    float SpawnDelay = 0.0f;                       ///< Seconds of real time.
     Engine::Ref<Engine::SceneObject> XpRewardView; ///< Lives in the container, and is only shown and hidden.
     Engine::Ref<Engine::TextBlock> XpAmountText;
     Engine::Prefab EquipmentRewardView;

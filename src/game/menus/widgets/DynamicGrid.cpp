@@ -25,7 +25,8 @@ void DynamicGrid::SetBreakPoints(float pixelSize, int count)
 {
     BreakPoints.clear();
     for (int items = 1; items <= count; ++items) {
-        BreakPoints.push_back({static_cast<float>(items - 1) * pixelSize, static_cast<float>(items) * pixelSize, items});
+        BreakPoints.push_back(
+            {static_cast<float>(items - 1) * pixelSize, static_cast<float>(items) * pixelSize, items});
     }
 }
 

@@ -1,0 +1,88 @@
+#include "content/chapters/ChaptersPage.h"
+
+#include "content/chapters/Chapters.h"
+#include "content/menu/MenuScreen.h"
+#include "game/menus/chapters/ChapterCarousel.h"
+#include "game/menus/chapters/ChapterScrollUi.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Torvelin;
+
+namespace Content {
+
+namespace {
+
+constexpr float CARD_WIDTH = 760.0f;
+constexpr float PICTURE_SIZE = 560.0f;
+/// The frames a second at which the cards keep up with the finger.
+constexpr float SCROLL_SPEED = 60.0f;
+
+/// Fills the foot of a card; the answer is its label.
+Ui::Builder AddState(const Ui::Builder& state, std::string_view icon, std::string_view text)
+{
+    state.Floating().AsRow();
+    state.Icon(icon, 110);
+    return state.Label(text);
+}
+
+void BuildCard(SceneObject& object)
+{
+    const UiTheme& theme = Theme();
+    const auto root = Ui::Builder(object).Size(CARD_WIDTH, 1420);
+    const auto panel = root.Panel("Panel").AsColumn().Padding({36, 36, 120, 36});
+    auto& card = root.Add<ChapterScrollUi>();
+    card.CurrentChapterIndex = Chapters().CurrentChapterIndex;
+    card.ChapterNameTextBlock = root.Ribbon("").Width(520).Pin(Align::Top).Find("Caption");
+
+    const auto stage = panel.Group("Stage");
+    stage.Icon("Halo", 700).Tint(theme.Shine);
+    const auto picture = stage.Group("Picture").Size(PICTURE_SIZE);
+    card.ChapterIcon = picture.Icon(nullptr, PICTURE_SIZE);
+    card.ChapterOverlayIcon = picture.Icon(nullptr, PICTURE_SIZE).Tint(theme.Shadow);
+
+    const auto description = panel.Group("Description").Height(200);
+    card.DescriptionContainer = description;
+    card.DescriptionTextBlock = description.Label("").Size(Ui::FILL, Ui::FILL).Wrapped().Tint(theme.MutedText);
+
+    // The other two states cover the first.
+    const auto foot = panel.Group("State").Height(200);
+    const auto current = foot.Card("Current", theme.Orange);
+    AddState(current, "TabBattle", "You are here");
+    const auto done = foot.Card("Done", theme.Green);
+    AddState(done, "Tick", "Cleared");
+    card.DoneState = done;
+    const auto locked = foot.Card("Locked", theme.Backdrop);
+    card.LockDescriptionText = AddState(locked, "Lock", "");
+    card.LockState = locked;
+    for (const Ui::Builder& cover : {done, locked}) {
+        SceneObject& under = current.Object();
+        OnMoment(cover.Hidden().Object(), ExecutionTime::Enabled).Connect(under, [&under] { under.SetActive(false); });
+        OnMoment(cover.Object(), ExecutionTime::Disabled).Connect(under, [&under] { under.SetActive(true); });
+    }
+}
+
+} // namespace
+
+void AddChaptersPage(const MenuScreen& menu)
+{
+    const Ui::Builder& page = menu.Page(MenuTab::Chapters);
+    page.Label("Chapters", 120).At(Align::Top, 0, -90);
+    page.Label("Open every chest of a chapter to move on.").Tint(Theme().MutedText).At(Align::Bottom, 0, 150);
+
+    const auto row = page.Group("Carousel").AsRow(60);
+    auto& carousel = row.Add<ChapterPanelController>();
+    carousel.ChapterIconContainer = row;
+    carousel.ChapterViewPrefab = {"ChapterCard", BuildCard};
+    carousel.Library = Chapters().Library;
+    carousel.ScrollTargetBlock = row;
+    carousel.ChapterViewWidth = CARD_WIDTH;
+    OnMoment(row.Object(), ExecutionTime::Enabled).Connect(carousel, &ChapterPanelController::CenterCurrentChapter);
+
+    auto& scroller = row.Add<ChapterPanelScroller>();
+    scroller.PanelController = carousel;
+    scroller.ScrollSpeed = SCROLL_SPEED;
+    scroller.ScrollTargetBlock = row;
+}
+
+} // namespace Content

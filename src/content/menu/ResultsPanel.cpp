@@ -1,0 +1,145 @@
+#include "content/menu/ResultsPanel.h"
+
+#include "content/audio/Sounds.h"
+#include "content/menu/MenuEvents.h"
+#include "content/progression/RewardGrid.h"
+#include "engine/render/Sprite.h"
+#include "game/menus/chapters/UnlockableViews.h"
+#include "game/menus/rewards/StoreRewardOnAppQuitController.h"
+#include "game/menus/rewards/StoreRewardsUiController.h"
+#include "game/progression/rewards/ChestOpenAnimation.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Torvelin;
+
+namespace Content {
+
+namespace {
+
+constexpr float PICTURE_SIZE = 620.0f;
+constexpr float CARD_SIZE = 226.0f;
+constexpr int COLUMNS = 4;
+
+// The first card pops in just as the lid flies up.
+constexpr float CHEST_OPEN_DELAY = 0.65f;
+constexpr float CHEST_SHAKE_SECONDS = 0.5f;
+constexpr float SPAWN_DELAY = 0.2f;
+
+/// A hidden chest that springs open when it is shown. The models `name` + "Ajar" and + "Open" are its later frames.
+Ui::Builder AddOpeningChest(const Ui::Builder& parent, const std::string& name)
+{
+    const auto chest = parent.Icon(name, PICTURE_SIZE).Named(name).Hidden();
+    auto& animation = chest.Add<ChestOpenAnimation>();
+    for (const char* frame : {"", "Ajar", "Open"}) {
+        animation.ChestOpenSprites.push_back(&Assets::Get<Sprite>(name + frame));
+    }
+    animation.UiBlock = chest;
+    animation.OpenDelay = CHEST_OPEN_DELAY;
+    animation.ShakeDuration = CHEST_SHAKE_SECONDS;
+    animation.OnOpened.Connect(AddUiSfx(chest.Object(), SoundEffects::ChestOpen), &SfxPlayer::Play);
+    return chest;
+}
+
+ChestResultUiController& AddCrates(const Ui::Builder& crates)
+{
+    auto& chooser = crates.Add<ChestResultUiController>();
+    chooser.SelectedCrate = MenuEvents().SelectedCrate;
+    chooser.Chest1View = AddOpeningChest(crates, "CrateBronze");
+    chooser.Chest2View = AddOpeningChest(crates, "CrateSilver");
+    chooser.Chest3View = AddOpeningChest(crates, "CrateGold");
+    return chooser;
+}
+
+void BuildUnlockCard(SceneObject& object)
+{
+    const auto root = Ui::Builder(object).Size(320, 420);
+    const auto card = root.Card("Card").AsColumn(8, Justify::Center).Padding(16);
+    auto& view = root.Add<ItemView>().SetVisuals<UnlockableView>();
+    view.HeaderTextBlock = card.Label("", Theme().SmallFont).Tint(Theme().GoldText);
+    view.IconBlock = card.Icon(nullptr, 230);
+    view.NameTextBlock = card.Label("").Size(Ui::FILL, 70);
+}
+
+StoreRewardsUiController& AddRewardList(const Ui::Builder& screen, const Ui::Builder& panel)
+{
+    const auto area = panel.Group("RewardArea").Size(Theme().PopupWidth, 780).AsColumn().Padding(20).Scrolling();
+    const RewardGrid grid = RewardGrid::Add(area, COLUMNS, CARD_SIZE);
+    const PlainCard xp = PlainCard::Make(grid.Root.Group("XpReward").Hidden(), "Xp", CARD_SIZE);
+
+    auto& list = screen.Add<StoreRewardsUiController>();
+    list.SpawnDelay = SPAWN_DELAY;
+    list.XpRewardView = xp.Root;
+    list.XpAmountText = xp.Count;
+    list.EquipmentRewardView = grid.Equipment;
+    list.TokenRewardView = grid.Token;
+    list.CoinRewardView = grid.Coin;
+    list.GemRewardView = grid.Gem;
+    list.KeyVisual = grid.Key;
+    list.UnlockableRewardView = {"UnlockCard", BuildUnlockCard};
+    list.RewardContainer = grid.Root;
+
+    SceneObject& empty = area.Label("Everything is collected.").Tint(Theme().MutedText).Hidden().Object();
+    list.OnViewsSpawned.Connect(empty, [&empty](int count) { empty.SetActive(count == 0); });
+    OnMoment(area.Object(), ExecutionTime::Enabled).Connect(empty, [&empty, area] {
+        empty.SetActive(false);
+        area.Block().SetLayoutOffset(0.0f);
+    });
+    return list;
+}
+
+/// One way for the panel to open.
+struct Opening {
+    GameEvent* Event;
+    Ui::Builder Picture;
+    const char* Title = "Rewards";
+    const char* Button = "Claim";
+};
+
+} // namespace
+
+ChestResultUiController& AddResultsPanel(const Ui::Builder& screen)
+{
+    const MenuEventSet& events = MenuEvents();
+    screen.Add<StoreRewardOnAppQuitController>();
+
+    const auto panel = screen.Group("Results").AsColumn(Theme().Gap, Justify::Center).Hidden();
+    panel.Backdrop();
+    const auto title = panel.Ribbon("", Theme().Purple).PopsIn().Find("Caption");
+    const auto stage = panel.Group("Stage").Size(760);
+    stage.Rays(1100);
+    const auto pictures = stage.Group("Pictures").PopsIn();
+    const auto crates = pictures.Group("Crates").Hidden();
+    StoreRewardsUiController& list = AddRewardList(screen, panel);
+
+    const auto claim = panel.Button("ClaimRewards", "", Theme().Green).Size(560, 190);
+    SfxPlayer& claimSound = AddUiSfx(screen.Object(), SoundEffects::BattleRewardsClaim);
+    claim.OnClick([panel, &list, &claimSound] {
+        panel.Object().SetActive(false);
+        claimSound.Play();
+        list.ClaimButtonClicked();
+        MenuEvents().ResultsClosed->Raise();
+    });
+
+    const auto addPicture = [&](const char* model) { return pictures.Icon(model, 540).Pulses(0.03f).Hidden(); };
+    for (const Opening& opening : {Opening{events.OpenResults, addPicture("Gift")},
+                                   Opening{events.OpenChestResults, AddOpeningChest(pictures, "ChapterChest")},
+                                   Opening{events.OpenCrateResults, crates},
+                                   Opening{events.OpenUnlockResults, addPicture("GoldCup"), "Unlocked!", "Great!"}}) {
+        OnEvent(screen.Object(), opening.Event).Connect(list, [=, &list] {
+            // It is still open when its last rewards were paid by a loss of focus.
+            panel.Object().SetActive(false);
+            list.ClearViews();
+            for (Transform* picture : pictures.Object().GetTransform().Children()) {
+                picture->GetObject().SetActive(&picture->GetObject() == &opening.Picture.Object());
+            }
+            title.Get<TextBlock>().SetText(opening.Title);
+            claim.Find("Caption").Get<TextBlock>().SetText(opening.Button);
+            panel.Object().SetActive(true);
+            list.SpawnRewardViews();
+        });
+    }
+    return AddCrates(crates);
+}
+
+} // namespace Content

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Content {
+
+void BuildRouletteScene();
+
+} // namespace Content
