@@ -24,6 +24,7 @@ Static<BattleEventSet> events;
 void SetUpCollisionMatrix()
 {
     Physics::SetCollisionMask(Layer::PROJECTILE, Mask::SHOT_TARGETS);
+    Physics::SetCollisionMask(Layer::DEBRIS, LayerMask::Of(Layer::GROUND));
     for (const int layer : {Layer::EDGE, Layer::DETECTOR, Layer::ITEM, Layer::REWARD, Layer::HEALTH}) {
         Physics::SetCollisionMask(layer, Mask::FIGHTERS);
     }

@@ -35,6 +35,7 @@ enum : int {
     ITEM,       ///< Triggers: dropped resources.
     REWARD,     ///< Triggers: coin, token and equipment pick-ups.
     HEALTH,     ///< Triggers: health packs.
+    DEBRIS,     ///< Solid to the ground alone: the pieces of a broken chest.
 };
 
 } // namespace Layer
@@ -44,6 +45,8 @@ namespace Mask {
 
 inline constexpr auto FIGHTERS = Engine::LayerMask::Of(Layer::FIGHTER);
 inline constexpr auto RESOURCES = Engine::LayerMask::Of(Layer::RESOURCE);
+/// What a tool can hit.
+inline constexpr auto GATHERABLES = Engine::LayerMask::Of(Layer::RESOURCE, Layer::CHEST);
 inline constexpr auto ITEMS = Engine::LayerMask::Of(Layer::ITEM);
 inline constexpr auto REWARDS = Engine::LayerMask::Of(Layer::REWARD);
 inline constexpr auto HEALTH_PACKS = Engine::LayerMask::Of(Layer::HEALTH);

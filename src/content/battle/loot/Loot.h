@@ -8,7 +8,6 @@ class AssetLoader;
 
 namespace Game {
 class BotRewardOnDeath;
-class RewardSpawner;
 } // namespace Game
 
 namespace Content {
@@ -27,8 +26,6 @@ const LootTemplates& Loot();
 /// The progression's assets come first.
 void LoadLoot(Engine::AssetLoader& loader);
 
-/// A spawner of the game's three reward pick-ups.
-Game::RewardSpawner& AddRewardSpawner(Engine::SceneObject& object);
 /// What a bot drops; `fighter` holds its health already.
 Game::BotRewardOnDeath& AddDeathLoot(Engine::SceneObject& fighter);
 /// Stocks the pool with the pick-ups of a whole battle. An arena calls it once, as it starts.

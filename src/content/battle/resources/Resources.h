@@ -8,8 +8,8 @@ class AssetLoader;
 
 namespace Content {
 
-/// The gatherables' templates: assets/data/battle/resources.json. Each stands on its origin, is solid within about one
-/// unit of it, and cuts the navigation graph itself. Keep them out from under a NavigationSource or a StaticScenery.
+/// The gatherables' templates: assets/data/battle/resources.json. Each stands on its origin, is solid within 0.85
+/// units of it, and cuts the navigation graph itself. Keep them out from under a NavigationSource or a StaticScenery.
 struct ResourceTemplates {
     Engine::Prefab Log;
     Engine::Prefab Gear;

@@ -8,6 +8,10 @@ class AssetLoader;
 class Model;
 } // namespace Engine
 
+namespace Torvelin {
+class TransformRef;
+}
+
 namespace Game {
 class BattleStatSo;
 }
@@ -34,6 +38,9 @@ struct BattleStatAssets {
 };
 
 const BattleStatAssets& BattleStats();
+
+/// Where the icons of a stat's collected items fly. The HUD marks it on the stat's line, with MarkFlyTarget.
+Torvelin::TransformRef* FlyTargetOf(const Game::BattleStatSo& stat);
 
 /// Also defines the stats' items. The weapons come first.
 void LoadBattleStats(Engine::AssetLoader& loader);

@@ -18,6 +18,7 @@ public:
     Engine::LayerMask ItemObjectLayer;
     float MagnetRadius = 5.0f;
     Engine::Ref<ResourceInventory> Inventory;
+    Engine::Signal<> OnCollected;
 
     virtual void MakeItemFly(ItemObject& item);
     void OnItemCollected(const ItemObject& item);

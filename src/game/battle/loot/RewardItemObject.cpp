@@ -42,6 +42,7 @@ void RewardItemObject::Deliver()
     if (!Magnet.As<DummyRewardMagnet>()) {
         PayReward();
     }
+    Magnet->OnCollected.Invoke();
 }
 
 void RewardItemObject::Despawned()

@@ -27,6 +27,7 @@ public:
     float MagnetRadius = 5.0f;
     Torvelin::IntRef* AliveActorCount = nullptr; ///< Lowered before a kill is reported.
     bool AutoCollectOnLastKill = true;
+    Engine::Signal<> OnCollected;
 
     virtual void MakeItemFly(RewardItemObject& item);
     void CheckLastKill(const KillInfo& killInfo);

@@ -1,0 +1,198 @@
+#include "content/battle/stats/GatheringKit.h"
+
+#include "content/audio/Sounds.h"
+#include "content/battle/BattleShared.h"
+#include "content/battle/fighters/FighterBody.h"
+#include "content/battle/loot/Loot.h"
+#include "content/battle/pets/Pets.h"
+#include "content/battle/resources/PropParts.h"
+#include "content/battle/resources/Resources.h"
+#include "content/battle/stats/BattleStats.h"
+#include "content/effects/Particles.h"
+#include "content/progression/Progression.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Static.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/Model.h"
+#include "game/battle/actors/ActorHealth.h"
+#include "game/battle/detection/EnemyDetector.h"
+#include "game/battle/gathering/GatheringTool.h"
+#include "game/battle/gathering/ResourceDetector.h"
+#include "game/battle/items/ItemMagnet.h"
+#include "game/battle/lava/LavaDamageDealer.h"
+#include "game/battle/loot/RewardMagnets.h"
+#include "game/battle/perks/KillPerks.h"
+#include "game/battle/pets/PetSpawner.h"
+#include "game/battle/stats/BattleStatsController.h"
+#include "game/battle/stats/ResourceInventory.h"
+#include "game/battle/weapons/WeaponSpawner.h"
+#include "game/progression/stats/PlayerStatController.h"
+#include "torvelin/audio/AudioPlayer.h"
+
+namespace Content {
+
+using namespace Engine;
+using namespace Game;
+
+namespace {
+
+/// assets/data/battle/gathering.json
+struct KitSettings {
+    float DetectionRadius = 0.0f;
+    float DotProductThreshold = 0.0f;
+    float ItemMagnetRadius = 0.0f;
+    float RewardMagnetRadius = 0.0f;
+    float LavaKillTime = 0.0f;
+    AudioClip* ItemSound = nullptr;
+    AudioClip* RewardSound = nullptr;
+    std::string RewardEffect;
+};
+
+Static<KitSettings> settings;
+
+void ReadSettings(const AssetNode& root)
+{
+    *settings = {.DetectionRadius = root["DetectionRadius"].PositiveFloat(),
+                 .DotProductThreshold = root["DotProductThreshold"].FloatIn(-1.0f, 1.0f),
+                 .ItemMagnetRadius = root["ItemMagnetRadius"].PositiveFloat(),
+                 .RewardMagnetRadius = root["RewardMagnetRadius"].PositiveFloat(),
+                 .LavaKillTime = root["LavaKillTime"].PositiveFloat(),
+                 .ItemSound = root["ItemSound"].Reference<AudioClip>(),
+                 .RewardSound = root["RewardSound"].Reference<AudioClip>(),
+                 .RewardEffect = ReadEffectName(root["RewardEffect"])};
+}
+
+BattleStatsController& AddBattleStats(SceneObject& root)
+{
+    auto& inventory = root.Add<ResourceInventory>();
+    auto& controller = root.Add<BattleStatsController>();
+    inventory.BattleStats = controller;
+    controller.Inventory = inventory;
+    for (BattleStatSo* stat : BattleStats().All()) {
+        auto& holder = root.Add<BattleStatHolder>();
+        holder.Data = stat;
+        controller.BattleStatHolders.emplace_back(holder);
+        inventory.PossibleItems.push_back(stat->ItemToCollect);
+    }
+    return controller;
+}
+
+GatheringTool& AddTool(const FighterBody& body, SceneObject& gatherer, BattleStatsController& stats)
+{
+    auto& detector = gatherer.Add<ResourceDetector>();
+    detector.DetectionLayerMask = Mask::GATHERABLES;
+    detector.DetectionRadius = settings->DetectionRadius;
+    detector.DotProductThreshold = settings->DotProductThreshold;
+
+    SceneObject& held = body.Model.FindChild("ToolSocket")->AddChild("Tools");
+    held.SetActive(false);
+    body.Health.CloseOnDeath.emplace_back(held);
+    auto& models = gatherer.Add<HarvestToolRoot>();
+    models.StatsController = stats;
+    models.HarvestStat = BattleStats().GatherSpeed;
+    for (const ToolLevel& level : BattleStats().Tools) {
+        models.ToolModels.emplace_back(level.Held->Instantiate(held).Add<HarvestToolObject>(level.DamagePerHit));
+    }
+
+    auto& tool = gatherer.Add<GatheringTool>();
+    tool.Detector = detector;
+    tool.EnemyDetectorRef = body.Detector;
+    tool.ToolRoot = models;
+    tool.ToolObject = held;
+    tool.StatsController = stats;
+    if (body.Side == FighterSide::Player) {
+        tool.MaxLevelGatherErrorSfx = AddUiSfx(gatherer, Torvelin::SoundEffects::GatherMaxLevelError);
+    }
+    return tool;
+}
+
+template <class ForItems, class ForRewards>
+std::pair<ItemMagnet&, RewardMagnet&> AddMagnets(const FighterBody& body, SceneObject& gatherer, ResourceInventory& inventory)
+{
+    SceneObject& magnets = gatherer.AddChild("Magnets", Vector3::Up());
+    auto& items = magnets.Add<ForItems>();
+    items.ItemObjectLayer = Mask::ITEMS;
+    items.MagnetRadius = settings->ItemMagnetRadius;
+    items.Inventory = inventory;
+
+    auto& rewards = magnets.Add<ForRewards>();
+    rewards.StatController = body.Stats;
+    rewards.ItemObjectLayer = Mask::REWARDS;
+    rewards.MagnetRadius = settings->RewardMagnetRadius;
+    rewards.AliveActorCount = BattleValues().AliveCount;
+    return {items, rewards};
+}
+
+void AddPlayerMagnets(const FighterBody& body, SceneObject& gatherer, ResourceInventory& inventory)
+{
+    const auto [items, rewards] = AddMagnets<PlayerItemMagnet, PlayerRewardMagnet>(body, gatherer, inventory);
+    auto& itemSound = AddRisingSound(gatherer, settings->ItemSound);
+    items.OnCollected.Connect(itemSound, [&itemSound] { itemSound.Play(); });
+    auto& rewardSound = AddRisingSound(gatherer, settings->RewardSound);
+    rewards.OnCollected.Connect(rewardSound, [&rewardSound] { rewardSound.Play(); });
+    rewards.OnCollected.Connect(AddParticles(rewards.GetObject(), settings->RewardEffect), &ParticleSystem::Play);
+}
+
+void AddKillPerks(const FighterBody& body)
+{
+    body.Root.Add<HealShotController>().HealPercentage = Progression().KillHealShare;
+    auto& speed = body.Root.Add<StackableSpeedPerkController>();
+    speed.SpeedPerk = Progression().KillSpeedPerk;
+    speed.StatController = Ref(body.Stats).As<PlayerStatController>();
+}
+
+void AddPetSpawner(const FighterBody& body)
+{
+    auto& spawner = body.Root.Add<PetSpawner>();
+    spawner.Pets = PetTemplates();
+    if (body.Side == FighterSide::Rival) {
+        spawner.OverrideInventory = true;
+        OnMoment(body.Root, Torvelin::ExecutionTime::Created).Connect(spawner, [&spawner, &weapon = body.Weapon] {
+            spawner.BotEquipmentHolder = weapon.BotEquipmentHolder;
+            spawner.SetEnabled(static_cast<bool>(spawner.BotEquipmentHolder));
+        });
+    }
+}
+
+void AddLavaDamage(const FighterBody& body)
+{
+    auto& lava = body.Root.Add<LavaDamageDealer>();
+    lava.CurrentLavaRadius = BattleValues().LavaRadius;
+    lava.KillTime = settings->LavaKillTime;
+    lava.HealthController = body.Health;
+    // The winner can no longer step out of it.
+    OnEvent(body.Root, BattleEvents().Won).Connect(lava, [&lava] { lava.SetEnabled(false); });
+}
+
+} // namespace
+
+GatheringKit AddGatheringKit(const FighterBody& body)
+{
+    BattleStatsController& stats = AddBattleStats(body.Root);
+    ResourceInventory& inventory = *stats.Inventory;
+    SceneObject& gatherer = body.Root.AddChild("Gatherer");
+    body.Health.CloseOnDeath.emplace_back(gatherer);
+    GatheringTool& tool = AddTool(body, gatherer, stats);
+    if (body.Side == FighterSide::Player) {
+        AddPlayerMagnets(body, gatherer, inventory);
+        AddKillPerks(body);
+    } else {
+        AddMagnets<ItemMagnet, DummyRewardMagnet>(body, gatherer, inventory);
+        AddDeathLoot(body.Root);
+    }
+    AddPetSpawner(body);
+    AddLavaDamage(body);
+    return {inventory, stats, *tool.Detector, tool};
+}
+
+void LoadGathering(AssetLoader& loader)
+{
+    loader.ReadFile("data/battle/gathering.json", ReadSettings);
+    LoadBattleStats(loader);
+    LoadResources(loader);
+    LoadLoot(loader);
+    LoadPets(loader);
+}
+
+} // namespace Content
