@@ -4,6 +4,7 @@
 #include "content/analytics/AnalyticsService.h"
 #include "content/audio/Sounds.h"
 #include "content/battle/scene/Arenas.h"
+#include "content/battle/stats/GatheringKit.h"
 #include "content/battle/weapons/CombatTexts.h"
 #include "content/battle/weapons/Weapons.h"
 #include "content/chapters/Chapters.h"
@@ -38,6 +39,7 @@ void Install(AssetLoader& loader)
     LoadArenas(loader);
     LoadCombatTexts(loader);
     LoadWeapons(loader);
+    LoadGathering(loader);
     LoadChapters(loader);
     LoadMaps(loader);
 

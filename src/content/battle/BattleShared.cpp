@@ -40,7 +40,6 @@ BattleValueSet::BattleValueSet()
       PlayerTransform(NewAsset<TransformRef>("PlayerTransform")),
       PlayerInventory(NewAsset<Game::ResourceInventoryRef>("PlayerResourceInventory")),
       PlayerStats(NewAsset<Game::PlayerStatControllerRef>("BattlePlayerStats")),
-      ResourceUiTarget(NewAsset<TransformRef>("ResourceUiTarget")),
       LightShake(NewAsset<CameraShakeSource>("LightShake")), HeavyShake(NewAsset<CameraShakeSource>("HeavyShake"))
 {
 }

@@ -82,8 +82,6 @@ struct BattleValueSet {
     Game::ResourceInventoryRef* PlayerInventory;
     Game::PlayerStatControllerRef* PlayerStats;
 
-    Torvelin::TransformRef* ResourceUiTarget; ///< The HUD writes it: where gathered resources fly.
-
     Torvelin::CameraShakeSource* LightShake; ///< A hit taken or a heavy blow dealt.
     Torvelin::CameraShakeSource* HeavyShake; ///< A kill or the player's death.
 };

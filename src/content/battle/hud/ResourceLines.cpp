@@ -1,14 +1,15 @@
 #include "content/battle/hud/ResourceLines.h"
 
 #include "content/battle/BattleShared.h"
+#include "content/battle/stats/BattleStats.h"
 #include "content/progression/FlyingRewards.h"
 #include "content/wiring/Wiring.h"
+#include "engine/tween/Tween.h"
 #include "game/battle/arena/ObjectDespawner.h"
 #include "game/battle/stats/BattleStatSo.h"
 #include "game/battle/stats/ItemSo.h"
 #include "game/menus/widgets/ResourceUi.h"
 #include "torvelin/bars/TorvelinProgressBar.h"
-#include "torvelin/decoration/ScaleEffects.h"
 
 using namespace Engine;
 using namespace Game;
@@ -73,7 +74,7 @@ void AddLine(const Ui::Builder& row, BattleStatSo& stat, const Prefab& deltaText
 
     auto& deltas = line.Group("Gains").Size(0).Pin(Align::BottomRight, -60, -100).Add<ResourceDeltaTextSpawner>();
     deltas.Prefab = deltaText;
-    deltas.OnSpawn.Connect(resource.Add<PunchScaleFx>(), &PunchScaleFx::TriggerFx);
+    MarkFlyTarget(resource.Object(), FlyTargetOf(stat));
     ui.DeltaTextSpawner = deltas;
 }
 
@@ -82,10 +83,9 @@ void AddLine(const Ui::Builder& row, BattleStatSo& stat, const Prefab& deltaText
 void AddResourceLines(const Ui::Builder& row)
 {
     const Prefab deltaText("ResourceGain", BuildDeltaText);
-    for (BattleStatSo* stat : Assets::All<BattleStatSo>()) {
+    for (BattleStatSo* stat : BattleStats().All()) {
         AddLine(row, *stat, deltaText);
     }
-    BattleValues().ResourceUiTarget->SetValue(row.Object().GetTransform());
 }
 
 } // namespace Content

@@ -82,7 +82,10 @@ DropRange ReadRange(const AssetNode& node)
     return {least, ends[1].IntIn(least)};
 }
 
-DropTable ReadDropTable(const AssetNode& node) { return {ReadRange(node["Coins"]), ReadRange(node["Tokens"]), ReadRange(node["Equipment"])}; }
+DropTable ReadDropTable(const AssetNode& node)
+{
+    return {ReadRange(node["Coins"]), ReadRange(node["Tokens"]), ReadRange(node["Equipment"])};
+}
 
 void AddChestModel(RewardChest& chest, const ChestKind& kind)
 {
@@ -101,13 +104,18 @@ void AddChestModel(RewardChest& chest, const ChestKind& kind)
     fracture.DestroyPieces = true;
     fracture.PieceDestroyDelay = PIECE_SECONDS;
     fracture.Initialize();
-    chest.OnOpen.Connect(fracture, [&fracture] { fracture.Explode(fracture.GetTransform().TransformPoint(BLAST_ORIGIN), BLAST_FORCE, 0.0f); });
+    chest.OnOpen.Connect(fracture, [&fracture] {
+        fracture.Explode(fracture.GetTransform().TransformPoint(BLAST_ORIGIN), BLAST_FORCE, 0.0f);
+    });
 }
 
 /// Shown from the first hit to the last.
 void AddChestBar(RewardChest& chest)
 {
-    const Ui::Builder bar = AddWorldLabel(chest.GetObject(), "Health", BAR_HEIGHT).Bar("Bar", Theme().Yellow).Size(BAR_SIZE.X, BAR_SIZE.Y).Hidden();
+    const Ui::Builder bar = AddWorldLabel(chest.GetObject(), "Health", BAR_HEIGHT)
+                                .Bar("Bar", Theme().Yellow)
+                                .Size(BAR_SIZE.X, BAR_SIZE.Y)
+                                .Hidden();
     chest.OnHitTaken.Connect(chest, [bar, &health = *chest.HealthController] {
         bar.Object().SetActive(!health.IsDead());
         bar.Get<Torvelin::TorvelinProgressBar>().SetProgress(health.HealthPercentage());
@@ -152,7 +160,8 @@ void LoadLoot(AssetLoader& loader)
     loader.ReadFile("data/battle/loot.json", [](const AssetNode& root) {
         ReadRewardPickUps(root["PickUps"]);
         *deathLoot = ReadDropTable(root["DeathDrops"]);
-        *loot = {ReadChest(root["Chest"]), ReadHealthPack(root["HealthPack"]), ReadPlacedCoins(root["Coins"]), ReadPlacedTokens(root["Tokens"])};
+        *loot = {ReadChest(root["Chest"]), ReadHealthPack(root["HealthPack"]), ReadPlacedCoins(root["Coins"]),
+                 ReadPlacedTokens(root["Tokens"])};
     });
 }
 

@@ -39,13 +39,14 @@ constexpr float TOKEN_ICON_SIZE = 110.0f;
 /// The burst and the sound that a taken pick-up leaves behind.
 Prefab ReadCollectFx(const AssetNode& node)
 {
-    return {"CollectFx", [effect = ReadEffectName(node["Effect"]), clip = node["Sound"].Reference<AudioClip>()](SceneObject& root) {
-        AddParticles(root, effect).PlaysOnEnable = true;
-        root.Add<ObjectDespawner>();
-        auto& sound = root.Add<Torvelin::AudioPlayer>();
-        sound.Clips = {clip};
-        OnMoment(root, ExecutionTime::Enabled).Connect(sound, [&sound] { sound.Play(); });
-    }};
+    return {"CollectFx",
+            [effect = ReadEffectName(node["Effect"]), clip = node["Sound"].Reference<AudioClip>()](SceneObject& root) {
+                AddParticles(root, effect).PlaysOnEnable = true;
+                root.Add<ObjectDespawner>();
+                auto& sound = root.Add<Torvelin::AudioPlayer>();
+                sound.Clips = {clip};
+                OnMoment(root, ExecutionTime::Enabled).Connect(sound, [&sound] { sound.Play(); });
+            }};
 }
 
 /// Returns the child that carries its looks.
@@ -66,41 +67,42 @@ Prefab ReadHealthPack(const AssetNode& node)
 {
     const Model* model = node["Model"].Reference<Model>();
     return {"HealthPack", [model, effect = ReadEffectName(node["Effect"])](SceneObject& root) {
-        model->Instantiate(MakePickUp(root, Layer::HEALTH));
-        auto& pack = root.Add<HealthCollectible>();
-        pack.RotationSpeed = PACK_SPIN_SPEED;
-        pack.HoverSpeed = PACK_HOVER_SPEED;
-        pack.HoverHeight = PACK_HOVER_HEIGHT;
-        pack.CollectEffect = PooledParticles(effect);
-        pack.CollectSfxPlayer = AddWorldSfx(root, Torvelin::SoundEffects::HpCollect);
-    }};
+                model->Instantiate(MakePickUp(root, Layer::HEALTH));
+                auto& pack = root.Add<HealthCollectible>();
+                pack.RotationSpeed = PACK_SPIN_SPEED;
+                pack.HoverSpeed = PACK_HOVER_SPEED;
+                pack.HoverHeight = PACK_HOVER_HEIGHT;
+                pack.CollectEffect = PooledParticles(effect);
+                pack.CollectSfxPlayer = AddWorldSfx(root, Torvelin::SoundEffects::HpCollect);
+            }};
 }
 
 Prefab ReadPlacedCoins(const AssetNode& node)
 {
     const Model* model = node["Model"].Reference<Model>();
     return {"Coins", [model, count = node["Count"].IntIn(1), collectFx = ReadCollectFx(node)](SceneObject& root) {
-        auto& coins = root.Add<CoinCollectible>();
-        SceneObject& looks = DressCollectible(coins, collectFx);
-        AddSpinningModel(looks, *model);
-        coins.CountText = AddWorldLabel(looks, "Count", COUNT_HEIGHT).Label("", COUNT_FONT).Tint(Theme().GoldText);
-        coins.InitData(count);
-    }};
+                auto& coins = root.Add<CoinCollectible>();
+                SceneObject& looks = DressCollectible(coins, collectFx);
+                AddSpinningModel(looks, *model);
+                coins.CountText =
+                    AddWorldLabel(looks, "Count", COUNT_HEIGHT).Label("", COUNT_FONT).Tint(Theme().GoldText);
+                coins.InitData(count);
+            }};
 }
 
 Prefab ReadPlacedTokens(const AssetNode& node)
 {
     return {"Tokens", [count = node["Count"].IntIn(1), collectFx = ReadCollectFx(node)](SceneObject& root) {
-        auto& tokens = root.Add<UpgradeTokenCollectible>();
-        const Ui::Builder label = AddWorldLabel(DressCollectible(tokens, collectFx), "Token", 0.0f);
-        tokens.View = label.Add<ItemView>();
-        auto& visual = tokens.View->SetVisuals<UpgradeTokenVisual>();
-        visual.IconBlock = label.Icon(nullptr, TOKEN_ICON_SIZE);
-        visual.CountText = label.Label("", COUNT_FONT).Pin(Align::BottomRight);
-        OnMoment(root, ExecutionTime::Created).Connect(tokens, [&tokens, count] {
-            tokens.InitData(Progression().Tokens->GetRandomToken(), count);
-        });
-    }};
+                auto& tokens = root.Add<UpgradeTokenCollectible>();
+                const Ui::Builder label = AddWorldLabel(DressCollectible(tokens, collectFx), "Token", 0.0f);
+                tokens.View = label.Add<ItemView>();
+                auto& visual = tokens.View->SetVisuals<UpgradeTokenVisual>();
+                visual.IconBlock = label.Icon(nullptr, TOKEN_ICON_SIZE);
+                visual.CountText = label.Label("", COUNT_FONT).Pin(Align::BottomRight);
+                OnMoment(root, ExecutionTime::Created).Connect(tokens, [&tokens, count] {
+                    tokens.InitData(Progression().Tokens->GetRandomToken(), count);
+                });
+            }};
 }
 
 } // namespace Content

@@ -46,7 +46,8 @@ void BuildCoin(SceneObject& root, const Model& model, const std::string& glow)
 void BuildToken(SceneObject& root, const std::string& glow)
 {
     SceneObject& looks = MakePickUp(root, Layer::REWARD);
-    root.Add<TokenRewardObject>().IconBlocks.push_back(AddWorldLabel(looks, "Token", 0.0f).Icon(nullptr, TOKEN_ICON_SIZE));
+    root.Add<TokenRewardObject>().IconBlocks.push_back(
+        AddWorldLabel(looks, "Token", 0.0f).Icon(nullptr, TOKEN_ICON_SIZE));
     AddParticles(looks, glow).PlaysOnEnable = true;
 }
 

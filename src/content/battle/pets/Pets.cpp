@@ -94,9 +94,12 @@ ProjectileDataSo* ReadShot(const AssetNode& node, LayerMask targets, std::functi
 
 SkillBuilder ReadAttack(const AssetNode& node)
 {
-    const auto arm = [share = node["DamageMultiplier"].PositiveFloat()](RaycastHitProjectile& hit) { hit.DamageMultiplier = share; };
+    const auto arm = [share = node["DamageMultiplier"].PositiveFloat()](RaycastHitProjectile& hit) {
+        hit.DamageMultiplier = share;
+    };
     ReadModelWith(node["Model"], {"FirePoint"});
-    return [shot = ReadShot<RaycastHitProjectile>(node["Shot"], Mask::SHOT_TARGETS, arm)](const PetBody& body) -> PetSkillCore& {
+    return [shot = ReadShot<RaycastHitProjectile>(node["Shot"], Mask::SHOT_TARGETS, arm)](
+               const PetBody& body) -> PetSkillCore& {
         auto& skill = body.Root.Add<PetAttackSkill>();
         skill.ProjectileData = shot;
         skill.FirePoints.emplace_back(body.Model.FindChild("FirePoint")->GetTransform());
@@ -123,7 +126,8 @@ SkillBuilder ReadLoot(const AssetNode& node)
 
 SkillBuilder ReadHeal(const AssetNode& node)
 {
-    return [share = node["HealAmount"].FloatIn(0.0f, 1.0f), effect = ReadEffectName(node["Effect"])](const PetBody& body) -> PetSkillCore& {
+    return [share = node["HealAmount"].FloatIn(0.0f, 1.0f),
+            effect = ReadEffectName(node["Effect"])](const PetBody& body) -> PetSkillCore& {
         auto& skill = body.Root.Add<PetHealSkill>();
         skill.HealAmount = share;
         skill.HealParticle = AddParticles(body.Root, effect);
@@ -179,7 +183,9 @@ EquipmentDataSo* ReadPet(const AssetNode& node, const PetManner& manner, SkillBu
 void ReadPets(const AssetNode& root)
 {
     const PetManner manner = ReadManner(root["Manner"]);
-    const EquipmentDataSo* const served[] = {ReadPet(root["Attack"], manner, ReadAttack), ReadPet(root["Loot"], manner, ReadLoot), ReadPet(root["Heal"], manner, ReadHeal), ReadPet(root["Boost"], manner, ReadBoost)};
+    const EquipmentDataSo* const served[] = {
+        ReadPet(root["Attack"], manner, ReadAttack), ReadPet(root["Loot"], manner, ReadLoot),
+        ReadPet(root["Heal"], manner, ReadHeal), ReadPet(root["Boost"], manner, ReadBoost)};
     for (const EquipmentDataSo* item : Assets::All<EquipmentDataSo>()) {
         if (item->Type == EquipmentType::Pet) {
             root.Check(std::ranges::count(served, item) == 1, Format("one pet for the item \"{}\"", item->Describe()));

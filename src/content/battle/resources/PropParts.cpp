@@ -2,8 +2,6 @@
 
 #include "content/effects/Particles.h"
 #include "engine/assets/AssetNode.h"
-#include "engine/render/model/ModelLayout.h"
-#include "engine/scene/Pool.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/effects/Spin.h"
 #include "engine/navigation/NavigationMarkers.h"
@@ -11,6 +9,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/model/ModelLayout.h"
+#include "engine/scene/Pool.h"
 #include "engine/ui/ScreenSpace.h"
 #include "torvelin/audio/AudioPlayer.h"
 
@@ -67,7 +67,8 @@ SceneObject& MakeObstacle(SceneObject& root, int layer)
 {
     root.Layer = layer;
     // The round foot is sunk in the ground, so that nobody climbs it or slips under it.
-    root.Add<CapsuleCollider>(OBSTACLE_RADIUS, OBSTACLE_SHOULDER + 2.0f * OBSTACLE_RADIUS, Vector3::Up() * (OBSTACLE_SHOULDER / 2.0f));
+    root.Add<CapsuleCollider>(OBSTACLE_RADIUS, OBSTACLE_SHOULDER + 2.0f * OBSTACLE_RADIUS,
+                              Vector3::Up() * (OBSTACLE_SHOULDER / 2.0f));
     SceneObject& cutter = root.AddChild("Cutter");
     auto& cut = cutter.Add<NavigationCutter>();
     cut.Radius = OBSTACLE_RADIUS;

@@ -6,7 +6,7 @@ namespace Engine {
 class AssetNode;
 class AudioClip;
 class Model;
-}
+} // namespace Engine
 
 namespace Torvelin {
 class AudioPlayer;

@@ -92,11 +92,12 @@ void BuildResource(SceneObject& root, const ResourceKind& kind)
 
 Prefab ReadDamageNumber(const AssetNode& node)
 {
-    return {"GatherNumber", [color = node["Color"].Color(), height = node["Height"].PositiveFloat()](SceneObject& root) {
-        auto& number = root.Add<FloatingNumber>();
-        number.Color = color;
-        number.Height = height;
-    }};
+    return {"GatherNumber",
+            [color = node["Color"].Color(), height = node["Height"].PositiveFloat()](SceneObject& root) {
+                auto& number = root.Add<FloatingNumber>();
+                number.Color = color;
+                number.Height = height;
+            }};
 }
 
 Prefab ReadResource(const AssetNode& file, const std::string& name, const Prefab& damageNumber)
@@ -121,7 +122,8 @@ void LoadResources(AssetLoader& loader)
 {
     loader.ReadFile("data/battle/resources.json", [](const AssetNode& root) {
         const Prefab number = ReadDamageNumber(root["DamageNumber"]);
-        *resources = {ReadResource(root, "Log", number), ReadResource(root, "Gear", number), ReadResource(root, "Elixir", number)};
+        *resources = {ReadResource(root, "Log", number), ReadResource(root, "Gear", number),
+                      ReadResource(root, "Elixir", number)};
     });
 }
 

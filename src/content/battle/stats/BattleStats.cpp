@@ -72,7 +72,8 @@ void ReadDamage(const AssetNode& node)
     stat.EvolutionLibrary = Weapons().Evolutions;
     if (stat.EvolutionLibrary != nullptr) {
         const auto isShort = [&](const WeaponEvolutionData& data) { return std::ssize(data.Weapons) < stat.MaxLevel; };
-        node["MaxLevel"].Check(std::ranges::none_of(stat.EvolutionLibrary->Evolutions, isShort), "no more levels than every weapon has evolutions");
+        node["MaxLevel"].Check(std::ranges::none_of(stat.EvolutionLibrary->Evolutions, isShort),
+                               "no more levels than every weapon has evolutions");
     }
 }
 
@@ -93,7 +94,8 @@ void ReadGatherSpeed(const AssetNode& node)
     battleStats->GatherSpeed = &stat;
     stat.UseIconList = true;
     for (const AssetNode& level : LevelsOf(node["Levels"], stat)) {
-        const ToolLevel tool{level["Tool"].Reference<Model>(), level["OnBack"].Reference<Model>(), level["DamagePerHit"].PositiveFloat()};
+        const ToolLevel tool{level["Tool"].Reference<Model>(), level["OnBack"].Reference<Model>(),
+                             level["DamagePerHit"].PositiveFloat()};
         battleStats->Tools.push_back(tool);
         stat.Icons.push_back(tool.Held ? &tool.Held->Icon() : nullptr);
     }
@@ -103,7 +105,10 @@ void ReadGatherSpeed(const AssetNode& node)
 
 const BattleStatAssets& BattleStats() { return *battleStats; }
 
-Torvelin::TransformRef* FlyTargetOf(const BattleStatSo& stat) { return &Assets::Get<Torvelin::TransformRef>(FlyTargetName(*stat.ItemToCollect)); }
+Torvelin::TransformRef* FlyTargetOf(const BattleStatSo& stat)
+{
+    return &Assets::Get<Torvelin::TransformRef>(FlyTargetName(*stat.ItemToCollect));
+}
 
 void LoadBattleStats(AssetLoader& loader)
 {

@@ -108,7 +108,8 @@ GatheringTool& AddTool(const FighterBody& body, SceneObject& gatherer, BattleSta
 }
 
 template <class ForItems, class ForRewards>
-std::pair<ItemMagnet&, RewardMagnet&> AddMagnets(const FighterBody& body, SceneObject& gatherer, ResourceInventory& inventory)
+std::pair<ItemMagnet&, RewardMagnet&> AddMagnets(const FighterBody& body, SceneObject& gatherer,
+                                                 ResourceInventory& inventory)
 {
     SceneObject& magnets = gatherer.AddChild("Magnets", Vector3::Up());
     auto& items = magnets.Add<ForItems>();

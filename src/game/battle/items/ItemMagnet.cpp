@@ -31,7 +31,11 @@ void ItemMagnet::Update()
 
 void ItemMagnet::MakeItemFly(ItemObject& item) { item.StartCollecting(*this, false); }
 
-void ItemMagnet::OnItemCollected(const ItemObject& item) { Inventory->AddItem(item.ItemData, 1); OnCollected.Invoke(); }
+void ItemMagnet::OnItemCollected(const ItemObject& item)
+{
+    Inventory->AddItem(item.ItemData, 1);
+    OnCollected.Invoke();
+}
 
 void PlayerItemMagnet::MakeItemFly(ItemObject& item)
 {
