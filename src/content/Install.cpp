@@ -3,6 +3,7 @@
 #include "content/SceneIndex.h"
 #include "content/analytics/AnalyticsService.h"
 #include "content/audio/Sounds.h"
+#include "content/battle/fighters/Fighters.h"
 #include "content/battle/scene/Arenas.h"
 #include "content/battle/stats/GatheringKit.h"
 #include "content/battle/weapons/CombatTexts.h"
@@ -40,6 +41,7 @@ void Install(AssetLoader& loader)
     LoadCombatTexts(loader);
     LoadWeapons(loader);
     LoadGathering(loader);
+    LoadFighters(loader);
     LoadChapters(loader);
     LoadMaps(loader);
 

@@ -39,7 +39,6 @@ BattleValueSet::BattleValueSet()
       LavaShrinkTimer(NewAsset<FloatRef>("LavaShrinkTimer")),
       PlayerTransform(NewAsset<TransformRef>("PlayerTransform")),
       PlayerInventory(NewAsset<Game::ResourceInventoryRef>("PlayerResourceInventory")),
-      PlayerStats(NewAsset<Game::PlayerStatControllerRef>("BattlePlayerStats")),
       LightShake(NewAsset<CameraShakeSource>("LightShake")), HeavyShake(NewAsset<CameraShakeSource>("HeavyShake"))
 {
 }

@@ -3,7 +3,6 @@
 #include "engine/scene/LayerMask.h"
 
 namespace Game {
-class PlayerStatControllerRef;
 class ResourceInventoryRef;
 } // namespace Game
 
@@ -80,7 +79,6 @@ struct BattleValueSet {
     // The player's template writes these as it is created.
     Torvelin::TransformRef* PlayerTransform;
     Game::ResourceInventoryRef* PlayerInventory;
-    Game::PlayerStatControllerRef* PlayerStats;
 
     Torvelin::CameraShakeSource* LightShake; ///< A hit taken or a heavy blow dealt.
     Torvelin::CameraShakeSource* HeavyShake; ///< A kill or the player's death.

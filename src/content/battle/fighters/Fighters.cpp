@@ -100,7 +100,6 @@ void BuildPlayer(SceneObject& root)
     AddAudioListener(root);
 
     AddSetter(root, BattleValues().PlayerTransform).TransformValue = root.GetTransform();
-    AddSetter(root, BattleValues().PlayerStats).PlayerStatControllerValue = stats;
     AddSetter(root, BattleValues().PlayerInventory).ResourceInventoryValue = body.Health.BattleStats->Inventory;
 
     AddSteering(body);

@@ -17,7 +17,7 @@ namespace Content {
 namespace {
 
 /// Above the player and the name over its head.
-constexpr float HEIGHT = 620.0f;
+constexpr float HEIGHT = 660.0f;
 constexpr float START_SHOWN_SECONDS = 0.8f;
 constexpr float SHRINK_SECONDS = 0.2f;
 

@@ -2,6 +2,7 @@
 
 #include "content/battle/BattleShared.h"
 #include "content/battle/hud/ResourceLines.h"
+#include "content/battle/stats/BattleStats.h"
 #include "content/battle/weapons/Weapons.h"
 #include "content/wiring/Wiring.h"
 #include "engine/ui/ClipMask.h"
@@ -88,8 +89,8 @@ void BuildKillRow(SceneObject& object)
     text.KillerNameTextBlock = row.Label("", Theme().BodyFont).Tint(Theme().GoldText);
     text.KillerWeaponIconBlock = row.Icon(nullptr, 84);
     text.VictimNameTextBlock = row.Label("", Theme().BodyFont);
-    text.WeaponStatSo = nullptr;
-    text.WeaponEvolutions = nullptr;
+    text.WeaponStatSo = BattleStats().Damage;
+    text.WeaponEvolutions = Weapons().Evolutions;
 }
 
 void AddKillFeed(const Ui::Builder& hud)

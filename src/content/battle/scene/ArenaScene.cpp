@@ -11,8 +11,6 @@
 #include "content/scenes/SceneBasics.h"
 #include "content/wiring/Wiring.h"
 #include "engine/core/Random.h"
-#include "engine/render/Model.h"
-#include "game/battle/actors/ActorHealth.h"
 #include "game/battle/flow/ActorSpawner.h"
 #include "game/battle/flow/BattleLoading.h"
 
@@ -39,12 +37,8 @@ void AddSpawner(const ArenaLayout& layout)
         object.AddChild(name, spawn.Center).GetTransform().SetLocalRotation(spawn.Rotation());
     }
     auto& spawner = object.Add<ActorSpawner>();
-    spawner.PlayerPrefab = Prefab("Player", [](SceneObject& player) {
-        Assets::Get<Model>("Quorby").Instantiate(player);
-        BattleValues().PlayerTransform->SetValue(player.GetTransform());
-        player.Add<ActorHealth>().SetEnabled(false);
-    });
-    spawner.BotPrefab = spawner.PlayerPrefab;
+    spawner.PlayerPrefab = Fighters().Player;
+    spawner.BotPrefab = Fighters().StandingRival;
     spawner.LevelCompleteEvent = BattleEvents().Won;
     OnEvent(object, BattleEvents().Lost).Connect(spawner, &ActorSpawner::SetGameFail);
 }
@@ -56,8 +50,7 @@ void BuildArenaScene(SceneIndex scene)
     const ArenaLayout& layout = *Arenas().Layout;
     AddBattleBasics();
     AddLava();
-    AddWorld(layout, MapNoOf(BuildIndex(scene)));
-    AddSpawner(layout);
+    AddLoot(AddWorld(layout, MapNoOf(BuildIndex(scene))), layout);
     AddCountdown();
     AddLevelNotices();
 
@@ -66,6 +59,8 @@ void BuildArenaScene(SceneIndex scene)
     AddLavaTimer(hud);
     AddAnnouncements(hud);
     AddBattleEnding();
+    // Last: the fighters wake as it does, and expect the rest to be there.
+    AddSpawner(layout);
 }
 
 void BuildBattleLoadingScene()

@@ -2,11 +2,14 @@
 
 #include "content/audio/Sounds.h"
 #include "content/battle/BattleShared.h"
+#include "content/battle/loot/Loot.h"
+#include "content/battle/resources/Resources.h"
 #include "content/battle/scene/Arenas.h"
 #include "content/battle/world/ArenaSkin.h"
 #include "content/battle/world/GroundMesh.h"
 #include "content/battle/world/PropMeshes.h"
 #include "content/wiring/Wiring.h"
+#include "engine/core/Random.h"
 #include "engine/navigation/NavigationGraph.h"
 #include "engine/navigation/NavigationMarkers.h"
 #include "engine/physics/MeshCollider.h"
@@ -35,6 +38,7 @@ constexpr float EDGE_THICKNESS = 3.0f;
 constexpr float PAD_TRIGGER_RADIUS = 0.6f;
 /// Below 1, so that bots like a jump better than the walk.
 constexpr float PAD_COST_FACTOR = 0.6f;
+constexpr float LOOT_YAW_SPREAD = 30.0f;
 
 // From the battle camera, which is about 50 units off.
 constexpr float SHADOW_DISTANCE = 80.0f;
@@ -171,6 +175,26 @@ void AddNavigation(SceneObject& world)
     OnMoment(world, ExecutionTime::Started).Connect(loader, &GraphLoader::LoadFromCache);
 }
 
+const Prefab& TemplateOf(LootKind kind)
+{
+    switch (kind) {
+    case LootKind::Log:
+        return Resources().Log;
+    case LootKind::Gear:
+        return Resources().Gear;
+    case LootKind::Elixir:
+        return Resources().Elixir;
+    case LootKind::Chest:
+        return Loot().Chest;
+    case LootKind::HealthPack:
+        return Loot().HealthPack;
+    case LootKind::Coins:
+        return Loot().Coins;
+    default:
+        return Loot().Tokens;
+    }
+}
+
 } // namespace
 
 SceneObject& AddWorld(const ArenaLayout& layout, int mapNo)
@@ -192,6 +216,18 @@ SceneObject& AddWorld(const ArenaLayout& layout, int mapNo)
     world.Add<MapRoot>().MapNo = mapNo;
     skins.Add<MapSkinObject>().ActivateSkin(mapNo - 1);
     return world;
+}
+
+void AddLoot(SceneObject& world, const ArenaLayout& layout)
+{
+    SceneObject& loot = world.AddChild("Loot");
+    RandomGenerator chance;
+    for (const LootSpot& spot : layout.Loot) {
+        // Its front to the camera, and no two neighbours quite alike.
+        const Quaternion facing = Quaternion::Euler(0, 180 + chance.Range(-LOOT_YAW_SPREAD, LOOT_YAW_SPREAD), 0);
+        TemplateOf(spot.Kind).Instantiate(spot.Area.Center, facing, &loot.GetTransform());
+    }
+    OnMoment(loot, ExecutionTime::Started).Connect(loot, PrewarmPickUps);
 }
 
 } // namespace Content
