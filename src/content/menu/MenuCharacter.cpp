@@ -1,14 +1,20 @@
 #include "content/menu/MenuCharacter.h"
 
-#include "content/wiring/Wiring.h"
+#include "content/battle/fighters/HandRig.h"
+#include "content/battle/weapons/Weapons.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/Rig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/Sprite.h"
+#include "game/battle/animation/ActorAnimatorController.h"
+#include "game/battle/weapons/WeaponDataSoBase.h"
+#include "game/battle/weapons/WeaponObjectBase.h"
+#include "game/menus/widgets/VisualCharacter.h"
 
 using namespace Engine;
-using namespace Torvelin;
+using namespace Game;
 
 namespace Content {
 
@@ -18,7 +24,24 @@ void AddCharacter(SceneObject& stage)
 {
     SceneObject& model = Assets::Get<Model>("Quorby").Instantiate(stage, Viewing::CloseUp);
     model.GetTransform().SetLocalRotation(Quaternion::Euler(0, 200, 0));
-    model.Add<Animator>().SetController(&Assets::Get<AnimatorController>("Menu"));
+    model.Add<Animator>();
+    ActorAnimatorController& hands = AddHandRig(model);
+    // A swung weapon switches the rig off, and here another weapon may follow.
+    hands.OnWeaponChangedEvent.Connect(hands, [&hands] { hands.MainRig->Weight = 1.0f; });
+
+    auto& character = model.Add<VisualCharacter>();
+    character.AnimatorController = hands;
+    character.DefaultAnimatorController = &Assets::Get<AnimatorController>("Menu");
+    character.GunParentLeft = model.FindChild("LeftHandSocket")->GetTransform();
+    character.GunParentRight = model.FindChild("RightHandSocket")->GetTransform();
+    character.AllWeapons = Weapons().FirstEvolutions;
+    for (WeaponDataSoBase* data : character.AllWeapons) {
+        const Ref<Transform> hand = data->IsHeldInLeftHand() ? character.GunParentLeft : character.GunParentRight;
+        SceneObject& weapon = data->WeaponPrefab.Instantiate(hand.Get());
+        weapon.SetActive(false);
+        character.WorldVisuals.push_back(weapon.GetComponent<WeaponObjectBase>());
+        character.WorldVisuals.back()->Data = data;
+    }
 }
 
 } // namespace
