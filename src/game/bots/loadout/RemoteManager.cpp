@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/PublishingSdk.h"
+#include "game/menus/chapters/ChapterLibrary.h"
 
 using namespace Engine;
 
 namespace Game {
+
+int RemoteManager::CHAPTER_COUNT() const { return Require(AllChapters, "chapter library").GetChapterCount(); }
 
 std::optional<int> RemoteManager::TryGetDifficulty(int chapterNo) const
 {
