@@ -8,6 +8,7 @@
 #include "content/battle/stats/GatheringKit.h"
 #include "content/battle/weapons/CombatTexts.h"
 #include "content/battle/weapons/Weapons.h"
+#include "content/bots/Bots.h"
 #include "content/chapters/Chapters.h"
 #include "content/progression/Progression.h"
 #include "content/roulette/Maps.h"
@@ -43,6 +44,7 @@ void Install(AssetLoader& loader)
     LoadGathering(loader);
     LoadFighters(loader);
     LoadChapters(loader);
+    LoadBots(loader);
     LoadMaps(loader);
 
     RegisterScenes();

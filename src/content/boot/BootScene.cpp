@@ -4,6 +4,7 @@
 #include "content/analytics/AnalyticsService.h"
 #include "content/audio/Sounds.h"
 #include "content/battle/scene/BattleParts.h"
+#include "content/bots/Bots.h"
 #include "content/chapters/Chapters.h"
 #include "content/menu/LevelUpPopup.h"
 #include "content/progression/PlayerServices.h"
@@ -36,6 +37,7 @@ void AddServices()
     AddAnalyticsService();
     AddProgressionServices();
     AddChapterService();
+    AddDifficultyService();
     AddLevelUpRecord();
 }
 

@@ -70,6 +70,9 @@ void LoadBots(AssetLoader& loader)
     assets->TreeRival = Prefab("Rival", BuildTreeRival);
 }
 
-void AddDifficultyService() { SceneObject::Create("RemoteManager").Add<RemoteManager>().AllChapters = Chapters().Library; }
+void AddDifficultyService()
+{
+    SceneObject::Create("RemoteManager").Add<RemoteManager>().AllChapters = Chapters().Library;
+}
 
 } // namespace Content

@@ -8,6 +8,7 @@
 #include "content/battle/scene/BattleParts.h"
 #include "content/battle/world/ArenaSkin.h"
 #include "content/battle/world/World.h"
+#include "content/bots/Bots.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/wiring/Wiring.h"
 #include "engine/core/Random.h"
@@ -38,7 +39,7 @@ void AddSpawner(const ArenaLayout& layout)
     }
     auto& spawner = object.Add<ActorSpawner>();
     spawner.PlayerPrefab = Fighters().Player;
-    spawner.BotPrefab = Fighters().StandingRival;
+    spawner.BotPrefab = Bots().Rival;
     spawner.LevelCompleteEvent = BattleEvents().Won;
     OnEvent(object, BattleEvents().Lost).Connect(spawner, &ActorSpawner::SetGameFail);
 }

@@ -74,7 +74,8 @@ TEST_F(BotIdentityTest, TheCharacterPlacesTheLevelInTheChaptersRange)
     auto& difficulties = Assets::Add<ChapterDifficultiesSo>("Difficulties");
     difficulties.CurrentChapterNo = &Assets::Add<Torvelin::IntRef>("Chapter", 1);
     difficulties.ChapterDifficultyData = {{1, std::vector(5, &details)}};
-    const std::tuple<LevelRange, int, int> rows[] = {{{4, 9}, 0, 6}, {{4, 9}, 3, 9}, {{0, 9}, -3, 1}, {{1, 5000}, 3, 1000}};
+    const std::tuple<LevelRange, int, int> rows[] = {
+        {{4, 9}, 0, 6}, {{4, 9}, 3, 9}, {{0, 9}, -3, 1}, {{1, 5000}, 3, 1000}};
     for (const auto& [range, modifier, level] : rows) {
         details.AiXpLevelRange = range;
         Character.EquipmentModifierData->LevelModifier = modifier;

@@ -137,7 +137,8 @@ TEST_F(BotStatesTest, ItFleesOnlyWhenTheFarthestSensedEnemyIsClose)
     AddEnemy({2, 0, 0});
     ActorHealth& farthest = AddEnemy({0, 0, 9});
     FleeLogic check(*Brain);
-    const std::tuple<int, float, bool> rows[] = {{3, 7.6f, false}, {3, 7.4f, true}, {-3, 4.1f, false}, {-3, 3.9f, true}};
+    const std::tuple<int, float, bool> rows[] = {
+        {3, 7.6f, false}, {3, 7.4f, true}, {-3, 4.1f, false}, {-3, 3.9f, true}};
     for (const auto& [skill, distance, flees] : rows) {
         Skills.FleeSkillData = skill;
         farthest.GetTransform().SetPosition({0, 0, distance});

@@ -64,7 +64,9 @@ TEST_F(StateManagerTest, AChangeInsideATickHappensAtOnceAndTheOldListRunsOn)
 {
     Machine.A.OnUpdate = [this] { Machine.ChangeState(Light::Red); };
     Step(2);
-    EXPECT_EQ(Machine.Trace, "+a+b" "a-a-b+cb" "c");
+    EXPECT_EQ(Machine.Trace, "+a+b"
+                             "a-a-b+cb"
+                             "c");
 }
 
 TEST_F(StateManagerTest, RequestsForTheCurrentStateOrDuringALockAreDroppedForGood)

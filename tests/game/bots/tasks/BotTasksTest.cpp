@@ -56,10 +56,15 @@ TEST_F(BotTasksTest, TheConditionalsFollowWhatTheBotSensesAndDoes)
     auto& gather = Woken<Tasks::CanGatherResource>();
     auto& haveTarget = Woken<Tasks::HaveTarget>();
     haveTarget.CurrentTarget = gather.CurrentTarget;
-    BehaviourTask* const checks[] = {&Woken<Tasks::CanSeeActor>(),    &Woken<Tasks::CanAttackTarget>(),
-                                     &Woken<Tasks::CanSeeHealth>(),   &Woken<Tasks::CanSeeItem>(),
-                                     &Woken<Tasks::CanSeeResource>(), &gather, &haveTarget,
-                                     &Woken<Tasks::IsInLava>(),       &Woken<Tasks::ActorIsMoving>()};
+    BehaviourTask* const checks[] = {&Woken<Tasks::CanSeeActor>(),
+                                     &Woken<Tasks::CanAttackTarget>(),
+                                     &Woken<Tasks::CanSeeHealth>(),
+                                     &Woken<Tasks::CanSeeItem>(),
+                                     &Woken<Tasks::CanSeeResource>(),
+                                     &gather,
+                                     &haveTarget,
+                                     &Woken<Tasks::IsInLava>(),
+                                     &Woken<Tasks::ActorIsMoving>()};
     auto& arrived = Woken<Tasks::CanReachDestination>();
     for (BehaviourTask* check : checks) {
         EXPECT_EQ(check->Tick(), Failure) << TypeName(typeid(*check));
