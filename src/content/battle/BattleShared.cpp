@@ -1,5 +1,6 @@
 #include "content/battle/BattleShared.h"
 
+#include "content/SceneIndex.h"
 #include "content/wiring/Wiring.h"
 #include "engine/core/Static.h"
 #include "engine/physics/Physics.h"
@@ -31,10 +32,10 @@ void SetUpCollisionMatrix()
 }
 
 BattleValueSet::BattleValueSet()
-    : NextSceneIndex(NewAsset<IntRef>("NextSceneIndex")), MapNo(NewAsset<IntRef>("MapNo", 1)),
-      LevelNo(NewAsset<IntRef>("LevelNo", 1)), Countdown(NewAsset<IntRef>("BattleCountdown")),
-      AliveCount(NewAsset<IntRef>("AliveActorCount")), PlayerKills(NewAsset<IntRef>("PlayerKillCount")),
-      LavaRadius(NewAsset<FloatRef>("LavaRadius", NO_LAVA_RADIUS)),
+    : NextSceneIndex(NewAsset<IntRef>("NextSceneIndex", BuildIndex(SceneIndex::Arena1))),
+      MapNo(NewAsset<IntRef>("MapNo", 1)), LevelNo(NewAsset<IntRef>("LevelNo", 1)),
+      Countdown(NewAsset<IntRef>("BattleCountdown")), AliveCount(NewAsset<IntRef>("AliveActorCount")),
+      PlayerKills(NewAsset<IntRef>("PlayerKillCount")), LavaRadius(NewAsset<FloatRef>("LavaRadius", NO_LAVA_RADIUS)),
       IsLavaShrinking(NewAsset<BoolRef>("IsLavaShrinking")), LavaWaitTimer(NewAsset<FloatRef>("LavaWaitTimer")),
       LavaShrinkTimer(NewAsset<FloatRef>("LavaShrinkTimer")),
       PlayerTransform(NewAsset<TransformRef>("PlayerTransform")),

@@ -48,7 +48,11 @@ public:
         Invoke(Arenas().EndDelay, [this] { Finish(); });
     }
 
+    /// On quitting, while the services that take the payment are still there.
+    int Order() const override { return -100; }
+
 private:
+    void PauseChanged(bool /*isPaused*/) override { Finish(); }
     void Quitting() override { Finish(); }
 
     void Finish()

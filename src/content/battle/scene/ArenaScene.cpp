@@ -71,11 +71,11 @@ void BuildBattleLoadingScene()
     const ArenaSkin& skin = *Arenas().Skins[MapNoOf(BattleValues().NextSceneIndex->Value()) - 1];
     const auto screen = Ui::Builder::Screen("BattleLoading");
     screen.Backdrop();
-    screen.Ribbon(skin.Name).At(Align::Center, 0, 800).PopsIn();
     screen.Rays(1500).At(Align::Center, 0, 180);
+    screen.Ribbon(skin.Name).At(Align::Center, 0, 800).PopsIn();
     screen.Group("Map").At(Align::Center, 0, 180).PopsIn().Icon(skin.Icon, 900).Pulses(0.02f);
 
-    const auto tip = screen.Well("Tip").Size(theme.PopupWidth, 170).At(Align::Center, 0, -560).Padding(theme.Gap);
+    const auto tip = screen.Panel("Tip").Size(theme.PopupWidth, 170).At(Align::Center, 0, -560).Padding(theme.Gap);
     tip.Label(Random::Pick(Arenas().Tips)).Size(Ui::FILL, Ui::FILL).Wrapped();
 
     auto& loading = screen.Add<BattleLoadingScreen>();
