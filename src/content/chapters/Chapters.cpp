@@ -2,10 +2,10 @@
 
 #include "content/battle/BattleShared.h"
 #include "content/menu/RewardRecipes.h"
+#include "content/progression/PlayerServices.h"
 #include "content/progression/Readers.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Scenes.h"
 #include "game/menus/chapters/ChapterLibrary.h"
 #include "game/menus/chapters/ChapterSo.h"
 #include "game/menus/chapters/ChapterUnlockableSo.h"
@@ -109,8 +109,7 @@ void AddChapterService()
     chapters.Library = assets->Library;
     chapters.LevelCompletedEvent = BattleEvents().Won;
     chapters.IsTutorialLevel = assets->IsTutorialLevel;
-    // In the frame that saves the balances, so that a claimed chest and its coins reach the disk together.
-    Scenes::OnLoaded().Connect(chapters, &PlayerChapterController::SaveCurrentChapter);
+    OnBalancesSaved().Connect(chapters, &PlayerChapterController::SaveCurrentChapter);
 }
 
 Signal<>& OnUnlocked(SceneObject& object, UnlockableMeta* feature)

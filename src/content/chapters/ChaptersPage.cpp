@@ -4,6 +4,7 @@
 #include "content/menu/MenuScreen.h"
 #include "game/menus/chapters/ChapterCarousel.h"
 #include "game/menus/chapters/ChapterScrollUi.h"
+#include "game/menus/chapters/ChapterSo.h"
 
 using namespace Engine;
 using namespace Game;
@@ -45,7 +46,6 @@ void BuildCard(SceneObject& object)
     card.DescriptionContainer = description;
     card.DescriptionTextBlock = description.Label("").Size(Ui::FILL, Ui::FILL).Wrapped().Tint(theme.MutedText);
 
-    // The other two states cover the first.
     const auto foot = panel.Group("State").Height(200);
     const auto current = foot.Card("Current", theme.Orange);
     AddState(current, "TabBattle", "You are here");
@@ -55,11 +55,12 @@ void BuildCard(SceneObject& object)
     const auto locked = foot.Card("Locked", theme.Backdrop);
     card.LockDescriptionText = AddState(locked, "Lock", "");
     card.LockState = locked;
-    for (const Ui::Builder& cover : {done, locked}) {
-        SceneObject& under = current.Object();
-        OnMoment(cover.Hidden().Object(), ExecutionTime::Enabled).Connect(under, [&under] { under.SetActive(false); });
-        OnMoment(cover.Object(), ExecutionTime::Disabled).Connect(under, [&under] { under.SetActive(true); });
-    }
+
+    const auto markCurrent = [&card, current] {
+        current.Object().SetActive(card.GetData()->ChapterNo == card.CurrentChapterIndex->Value());
+    };
+    OnMoment(object, ExecutionTime::Started).Connect(card, markCurrent);
+    card.CurrentChapterIndex->OnValueChanged.Connect(card, markCurrent);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "content/audio/Sounds.h"
 #include "content/menu/MenuEvents.h"
+#include "content/progression/PlayerServices.h"
 #include "content/progression/Progression.h"
 #include "game/menus/widgets/LevelUpPanel.h"
+#include "game/menus/widgets/PaidLevelRecord.h"
 
 using namespace Engine;
 using namespace Game;
@@ -29,19 +31,17 @@ Ui::Builder AddGain(const Ui::Builder& row, const char* name, const char* icon)
 
 void AddLevelUpRecord()
 {
-    SceneObject& object = SceneObject::Create("LevelUpRecord");
-    OnMoment(object, ExecutionTime::Started).Connect(object, [] {
-        LevelUpPanel::SavedPaidLevel(Progression().CurrentLevel->Value());
-    });
+    auto& record = SceneObject::Create("PaidLevelRecord").Add<PaidLevelRecord>();
+    OnBalancesSaved().Connect(record, &PaidLevelRecord::Save);
 }
 
 void AddLevelUpPopup(const Ui::Builder& screen)
 {
     const auto root = screen.Group("LevelUp").AsColumn(56, Justify::Center).Hidden();
     root.Backdrop();
-    root.Ribbon("Level up!", Theme().Orange).PopsIn();
-    const auto stage = root.Group("Stage").Size(760);
+    const auto stage = root.Group("Stage").Size(760).Margin({.Top = 200});
     stage.Rays(1100);
+    stage.Ribbon("Level up!", Theme().Orange).Pin(Align::Top, 0, 130).PopsIn();
     const auto star = stage.Icon("Star", 620).PopsIn();
     const auto gains = root.Row("Gains").Margin({.Bottom = 120});
 

@@ -4,7 +4,7 @@
 
 namespace Content {
 
-/// Begins a new save's record of paid levels, before any XP can be gained. For the first scene only.
+/// The record of paid levels. For the first scene only, after the progression's services.
 void AddLevelUpRecord();
 /// The popup that shows and pays each level gained since the last one paid, wherever that happened.
 void AddLevelUpPopup(const Ui::Builder& screen);

@@ -23,7 +23,7 @@ namespace {
 void AddCharacter(SceneObject& stage)
 {
     SceneObject& model = Assets::Get<Model>("Quorby").Instantiate(stage, Viewing::CloseUp);
-    model.GetTransform().SetLocalRotation(Quaternion::Euler(0, 200, 0));
+    model.GetTransform().SetLocalRotation(Quaternion::Euler(0, 165, 0));
     model.Add<Animator>();
     ActorAnimatorController& hands = AddHandRig(model);
     // A swung weapon switches the rig off, and here another weapon may follow.
@@ -54,7 +54,7 @@ Ui::Builder AddMenuCharacter(const Ui::Builder& parent)
     AddCharacter(stage);
 
     auto& camera = stage.AddChild("CharacterCamera", {0, 2.9f, -7.6f}).Add<Camera>();
-    camera.FieldOfView = 28.0f;
+    camera.FieldOfView = 25.0f;
     camera.GetTransform().LookAt({0, 1.05f, 0});
     return parent.Icon(&LiveSprite::Of(camera, "MenuCharacter"), 0).Named("Character").Size(Ui::FILL, Ui::FILL);
 }

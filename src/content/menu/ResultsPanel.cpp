@@ -63,7 +63,7 @@ void BuildUnlockCard(SceneObject& object)
 
 StoreRewardsUiController& AddRewardList(const Ui::Builder& screen, const Ui::Builder& panel)
 {
-    const auto area = panel.Group("RewardArea").Size(Theme().PopupWidth, 780).AsColumn().Padding(20).Scrolling();
+    const auto area = panel.Group("RewardArea").Size(Theme().PopupWidth, 860).AsColumn().Padding(20).Scrolling();
     const RewardGrid grid = RewardGrid::Add(area, COLUMNS, CARD_SIZE);
     const PlainCard xp = PlainCard::Make(grid.Root.Group("XpReward").Hidden(), "Xp", CARD_SIZE);
 
@@ -105,9 +105,9 @@ ChestResultUiController& AddResultsPanel(const Ui::Builder& screen)
 
     const auto panel = screen.Group("Results").AsColumn(Theme().Gap, Justify::Center).Hidden();
     panel.Backdrop();
-    const auto title = panel.Ribbon("", Theme().Purple).PopsIn().Find("Caption");
-    const auto stage = panel.Group("Stage").Size(760);
+    const auto stage = panel.Group("Stage").Size(760).Margin({.Top = 200});
     stage.Rays(1100);
+    const auto title = stage.Ribbon("", Theme().Purple).Pin(Align::Top, 0, 100).PopsIn().Find("Caption");
     const auto pictures = stage.Group("Pictures").PopsIn();
     const auto crates = pictures.Group("Crates").Hidden();
     StoreRewardsUiController& list = AddRewardList(screen, panel);

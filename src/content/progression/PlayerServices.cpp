@@ -20,10 +20,6 @@ namespace Content {
 
 namespace {
 
-/// The balances are saved as their scene ends. What they bought has to reach the disk with them, or a crash would keep
-/// the price and lose the goods. This fires in that same frame, when the old scene has paid whatever it still owed.
-Signal<>& OnBalancesSaved() { return Scenes::OnLoaded(); }
-
 void AddXpService(const ProgressionAssets& assets)
 {
     SceneObject& object = SceneObject::Create("PlayerXp");
@@ -67,6 +63,8 @@ void AddInventoryService(const ProgressionAssets& assets)
 }
 
 } // namespace
+
+Signal<>& OnBalancesSaved() { return Scenes::OnLoaded(); }
 
 void AddProgressionServices()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Signal.h"
+
 namespace Engine {
 class SceneObject;
 }
@@ -9,6 +11,10 @@ class PlayerStatController;
 }
 
 namespace Content {
+
+/// The balances are saved as their scene ends. What they bought has to reach the disk with them, or a crash would keep
+/// the price and lose the goods. This fires in that same frame, when the old scene has paid whatever it still owed.
+Engine::Signal<>& OnBalancesSaved();
 
 /// The player's XP, tokens, items and paid-reward list, each on a root object of its own. For the first scene only.
 void AddProgressionServices();

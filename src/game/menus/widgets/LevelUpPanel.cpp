@@ -1,7 +1,7 @@
 #include "game/menus/widgets/LevelUpPanel.h"
 
-#include "engine/save/SaveStore.h"
 #include "engine/ui/TextBlock.h"
+#include "game/menus/widgets/PaidLevelRecord.h"
 #include "game/progression/rewards/LootRewardKinds.h"
 #include "game/progression/stats/PlayerLevelUpBuffs.h"
 #include "game/progression/stats/PlayerStatController.h"
@@ -15,12 +15,7 @@ using namespace Torvelin;
 
 namespace Game {
 
-int LevelUpPanel::SavedPaidLevel(int playerLevel)
-{
-    return std::max(1, SaveStore::LoadOrInitialise(PAID_LEVEL_SAVE_KEY, playerLevel));
-}
-
-void LevelUpPanel::LoadLatestPaidLevel() { _latestPaidLevel = SavedPaidLevel(PlayerLevel->Value()); }
+void LevelUpPanel::LoadLatestPaidLevel() { _latestPaidLevel = PaidLevelRecord::Instance()->Level; }
 
 void LevelUpPanel::OpenIfLevelIsUnpaid()
 {
@@ -31,10 +26,11 @@ void LevelUpPanel::OpenIfLevelIsUnpaid()
 
 void LevelUpPanel::PayRewards()
 {
-    if (SavedPaidLevel(PlayerLevel->Value()) >= _latestPaidLevel) {
+    PaidLevelRecord& record = *PaidLevelRecord::Instance();
+    if (record.Level >= _latestPaidLevel) {
         return;
     }
-    SaveStore::Save(PAID_LEVEL_SAVE_KEY, _latestPaidLevel);
+    record.Level = _latestPaidLevel;
 
     const auto coins = std::make_shared<CoinTimeReward>(REWARD_SECONDS, _latestPaidLevel);
     coins->Pay(1.0f);

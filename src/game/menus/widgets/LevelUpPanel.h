@@ -15,11 +15,10 @@ namespace Game {
 
 class PlayerStatControllerRef;
 
-/// Shows the next unpaid level each time it is enabled, and pays it on the claim. The last level paid is saved, so one
-/// that was gained elsewhere, or left unclaimed, is still there to be shown.
+/// Shows the next unpaid level each time it is enabled, and pays it on the claim. It goes by the PaidLevelRecord, so a
+/// level that was gained elsewhere, or left unclaimed, is still there to be shown.
 class LevelUpPanel final : public Engine::Component {
 public:
-    static constexpr std::string_view PAID_LEVEL_SAVE_KEY = "LatestPaidLevel";
     static constexpr int REWARD_SECONDS = 86400; ///< The play time whose coins a level gives.
 
     Torvelin::IntRef* PlayerLevel = nullptr;
@@ -29,9 +28,6 @@ public:
     Engine::Ref<Engine::TextBlock> HealthAmountText;
     PlayerStatControllerRef* PlayerStats = nullptr;
     Torvelin::GameEvent* OpenLevelUpPanel = nullptr;
-
-    /// A save without the record starts it at `playerLevel`, so ask once before any XP can be gained.
-    static int SavedPaidLevel(int playerLevel);
 
     void LoadLatestPaidLevel();
     /// Raises OpenLevelUpPanel when the panel is closed and a level is waiting.
