@@ -1,5 +1,6 @@
 #include "game/menus/store/DailyLimitController.h"
 
+#include "engine/core/Format.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/TextBlock.h"
 

@@ -1,0 +1,139 @@
+#include "game/menus/daily_reward/DailyRewardSystem.h"
+#include "game/menus/daily_reward/DailyRewardViews.h"
+#include "game/progression/visuals/CountVisuals.h"
+#include "game/support/LiveFeatureTest.h"
+#include "torvelin/values/ReferenceValues.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Torvelin;
+
+namespace {
+
+class DailyRewardTest : public Testing::LiveFeatureTest {
+protected:
+    /// Day n gives 250 n coins.
+    void OpenCalendarAt(DateTime time)
+    {
+        LaunchAt(time);
+        auto& library = Assets::Add<RewardLibrary>("Calendar");
+        Build("Calendar", [&](SceneObject& root) {
+            System = &root.Add<DailyRewardSystem>();
+            System->Libraries = {&library};
+            System->CanCollectDailyReward = &Assets::Add<BoolRef>("CanCollect");
+            Calendar = &root.Add<DailyRewardUIController>();
+            Calendar->RewardSystem = System;
+            Calendar->NextRewardTimeTextBlock = Text(root);
+            for (int day = 1; day <= 7; ++day) {
+                library.RewardList.push_back({.CoinRewardSeconds = 3600 * day});
+                Calendar->RewardElements.emplace_back(AddCard(root));
+            }
+        });
+        Step();
+    }
+
+    static DailyRewardElement& AddCard(SceneObject& root)
+    {
+        auto& card = Part<DailyRewardElement>(root);
+        card.DayTextBlock = Text(root);
+        card.CollectButton = Part<TorvelinButton>(root);
+        card.RewardHolderTransform = root.AddChild("Rewards").GetTransform();
+        for (auto* look : {&card.NotReadyBg, &card.ReadyBg, &card.CollectedBg, &card.CollectedOverlay, &card.CanCollectIndicator}) {
+            *look = root.AddChild("Look");
+        }
+        card.CoinVisual = {"Coins", [](SceneObject& view) {
+                               view.Add<ItemView>().SetVisuals<CoinVisual>().CountText = Text(view);
+                           }};
+        return card;
+    }
+
+    /// A letter a card: Collected, Ready or Not ready.
+    std::string Cards() const
+    {
+        std::string cards;
+        for (const auto& card : Calendar->RewardElements) {
+            cards += Format("{}{}{}", card->CollectedBg->IsActiveSelf() ? "C" : "",
+                            card->ReadyBg->IsActiveSelf() ? "R" : "", card->NotReadyBg->IsActiveSelf() ? "N" : "");
+        }
+        return cards;
+    }
+
+    /// Tries every card twice, and answers the coins gained.
+    int CollectAll()
+    {
+        const int before = Coins();
+        for (const auto& card : Calendar->RewardElements) {
+            card->Collect();
+            card->Collect();
+        }
+        return Coins() - before;
+    }
+
+    DailyRewardSystem* System = nullptr;
+    DailyRewardUIController* Calendar = nullptr;
+};
+
+TEST_F(DailyRewardTest, TheFirstLaunchStoresItsKeysAndOnlyTheFirstCardPaysOnce)
+{
+    OpenCalendarAt({2026, 4, 30, 10, 0, 0});
+    for (const char* key : {"CurrentlySelectedLibraryIndex", "LastPayedOutDayIndex", "DateOfBeginningOfRewardCycle",
+                            "WillPayOutDayUpdated", "LastPayedOutDate"}) {
+        EXPECT_TRUE(SaveStore::Exists(key)) << key;
+    }
+    EXPECT_EQ(Cards(), "RNNNNNN");
+    EXPECT_TRUE(System->CanCollectDailyReward->Value());
+    EXPECT_FALSE(IsShown(*Calendar->NextRewardTimeTextBlock));
+    EXPECT_EQ(System->GetSeedForReward(0), 30);
+    EXPECT_EQ(System->GetSeedForReward(1), 1);
+
+    EXPECT_EQ(CollectAll(), 250);
+    Step();
+    EXPECT_EQ(Cards(), "CNNNNNN");
+    EXPECT_FALSE(System->CanCollectDailyReward->Value());
+    EXPECT_EQ(Calendar->NextRewardTimeTextBlock->Text(), "Next reward in: 13h 59m");
+}
+
+TEST_F(DailyRewardTest, OnlyALaterDateMovesOnAndByOneDay)
+{
+    const std::pair<DateTime, int> visits[] = {
+        {DateTime(2026, 10, 25, 2, 30, 0).WithOffset(120), 250},
+        {DateTime(2026, 10, 25, 2, 10, 0).WithOffset(60), 0}, // The hour that comes twice as summer time ends.
+        {{2026, 10, 25, 23, 59, 0}, 0},
+        {{2026, 10, 26, 0, 5, 0}, 500},
+        {{2026, 10, 20, 12, 0, 0}, 0},
+        {{2026, 10, 26, 12, 0, 0}, 0},
+        {{2026, 11, 26, 12, 0, 0}, 750},
+        {{9999, 12, 31, 23, 0, 0}, 1000},
+        {{9999, 12, 31, 23, 30, 0}, 0},
+    };
+    for (const auto& [time, coins] : visits) {
+        OpenCalendarAt(time);
+        EXPECT_EQ(CollectAll(), coins) << time.ToString();
+    }
+}
+
+TEST_F(DailyRewardTest, AnUncollectedCardWaitsAndTheEighthDayBeginsANewCycle)
+{
+    OpenCalendarAt({2026, 3, 1, 10, 0, 0});
+    for (int day = 1; day <= 7; ++day) {
+        OpenCalendarAt({2026, 3, 10 + day, 10, 0, 0});
+        EXPECT_EQ(CollectAll(), 250 * day);
+    }
+    EXPECT_EQ(Cards(), "CCCCCCC");
+
+    OpenCalendarAt({2026, 3, 20, 10, 0, 0});
+    EXPECT_EQ(Cards(), "RNNNNNN");
+    EXPECT_EQ(System->GetSeedForReward(0), 20);
+}
+
+TEST_F(DailyRewardTest, SavedIndicesOutsideTheirRangesStillLeaveACardToCollect)
+{
+    for (const int index : {MIN_INT, -1, 99, MAX_INT}) {
+        SaveStore::Save("CurrentlySelectedLibraryIndex", index);
+        SaveStore::Save("LastPayedOutDayIndex", index);
+        OpenCalendarAt(Clock.AddDays(1));
+        EXPECT_EQ(Cards(), "RNNNNNN") << index;
+    }
+}
+
+} // namespace
