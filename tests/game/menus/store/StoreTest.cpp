@@ -6,6 +6,7 @@
 #include "game/progression/keys/BuyerKey.h"
 #include "game/progression/keys/KeyImageLibrary.h"
 #include "game/progression/keys/PlayerKeyInventory.h"
+#include "game/progression/rewards/EquipmentRewardSo.h"
 #include "game/progression/values/GameRefValues.h"
 #include "game/progression/xp/PlayerXpController.h"
 #include "game/progression/xp/XpForTime.h"
