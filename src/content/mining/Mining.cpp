@@ -1,0 +1,166 @@
+#include "content/mining/Mining.h"
+
+#include "content/ads/VideoButtons.h"
+#include "content/chapters/Chapters.h"
+#include "content/menu/FeatureLocks.h"
+#include "content/menu/MenuScreen.h"
+#include "content/progression/Cards.h"
+#include "engine/core/Static.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/ItemView.h"
+#include "game/menus/ads/AdButtons.h"
+#include "game/menus/chapters/ChapterUnlockableSo.h"
+#include "game/menus/mining/MiningPanels.h"
+#include "game/menus/mining/OfflineTimeHolder.h"
+#include "torvelin/bars/TorvelinProgressBar.h"
+#include "torvelin/formats/TimeFormat.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Torvelin;
+using Content::Ui::Builder;
+
+namespace Content {
+
+namespace {
+
+Static<MiningAssets> assets;
+
+void AddPicture(const Builder& body, std::string_view sprite, float height, float size)
+{
+    const auto picture = body.Card("Picture", Theme().Blue).Height(height);
+    const auto window = picture.Group("Window").Margin(Insets::All(Theme().Lip)).Clipped();
+    window.Rays(1100, Theme().Text);
+    window.Icon(sprite, size);
+}
+
+void AddRewardViews(const Builder& body, MiningRewardPanel& panel)
+{
+    const auto well = body.Well("Rewards").Height(260).AsRow();
+    const PlainCard xp = PlainCard::Make(well.Group("Xp"), "Xp");
+    panel.XpView = xp.Root;
+    panel.XpText = xp.Count;
+    panel.CoinView = AddCard(well, CardKind::Coin);
+    const PlainCard tokens = PlainCard::Make(well.Group("Tokens"), "TokenAny");
+    panel.RandomTokenView = tokens.Root;
+    panel.RandomTokenText = tokens.Count;
+    panel.KeyView = AddCard(well, CardKind::Key);
+    panel.OnClaim = assets->Claimed;
+}
+
+/// Runs `refresh` as the popup opens, and every second while it is open.
+void RefreshWhileOpen(const Ui::Popup& popup, const std::function<void()>& refresh)
+{
+    SceneObject& root = popup.Root.Object();
+    OnMoment(root, ExecutionTime::Enabled).Connect(root, refresh);
+    OnEvent(root, assets->TimeUpdated).Connect(root, refresh);
+}
+
+QuickMinePanel& FillQuickMinePopup(const Ui::Popup& popup)
+{
+    auto& panel = popup.Root.Add<QuickMinePanel>();
+    AddPicture(popup.Body, "CoinPack3", 400, 380);
+    popup.Body.Label(Format("Get {} hours of mining at once!", QuickMinePanel::SECONDS / 3600));
+    AddRewardViews(popup.Body, panel);
+    panel.ResetTimerText = popup.Body.Label("").Tint(Theme().GoldText);
+
+    const auto claim = AddVideoButton(popup.Body, "ClaimQuickMine", "", Placement::QUICK_MINE);
+    panel.ClaimButton = claim;
+    panel.ClaimAmountText = claim.Find("Caption");
+    OnEvent(popup.Root.Object(), assets->TimeUpdated).Connect(panel, &QuickMinePanel::UpdateUI);
+    return panel;
+}
+
+void AddTimeBar(const Ui::Popup& popup, QuorbyMiningPanel& panel)
+{
+    const auto row = popup.Body.Row("MiningTime");
+    row.Icon("Clock", 96);
+    const auto bar = row.Bar("Bar", Theme().Yellow).Height(84);
+    panel.ProgressBar = bar;
+    panel.ProgressBarNeedle = bar.Find("Fill").Shape("Needle", Theme().Text, INFINITE).Size(14, 100).Pin(Align::Right);
+    row.Label(Format("{}h", OfflineTimeHolder::MAX_OFFLINE_HOURS)).Tint(Theme().MutedText);
+
+    auto& time = bar.Label("").Get<TextBlock>();
+    RefreshWhileOpen(popup, [&time, &panel] {
+        time.SetText(TimeFormat::FormatTime(static_cast<float>(OfflineTimeHolder::OfflineSeconds())));
+        panel.UpdateUI();
+    });
+}
+
+void AddClaimButtons(const Builder& body, QuorbyMiningPanel& panel)
+{
+    const auto row = body.Row("Claims");
+    const auto countdown = row.Well("Countdown").Height(Theme().ButtonHeight).AsColumn(0, Justify::Center);
+    countdown.Label("Ready in", Theme().SmallFont).Tint(Theme().MutedText);
+    panel.ClaimCountdownView = countdown;
+    panel.ClaimCountdownText = countdown.Label("", Theme().HeadingFont);
+
+    const auto doubled = AddVideoButton(row, "ClaimMiningTwice", "Claim x2", Placement::DOUBLE_MINING).Width(Ui::FILL);
+    doubled.Find("Caption").Get<TextBlock>().SetFontSize(Theme().HeadingFont);
+    panel.ClaimX2Button = doubled;
+    panel.ClaimButton =
+        row.Button("ClaimMining", "Claim", Theme().Green).Width(Ui::FILL).OnClick(panel, &QuorbyMiningPanel::Claim);
+}
+
+void AddQuickMineButton(const Builder& body, const Ui::Popup& quickMine)
+{
+    const auto button = body.Button("OpenQuickMine", Theme().Yellow).Width(Ui::FILL);
+    button.Icon("UnlockMining", 96);
+    button.Label("Quick Mine", Theme().HeadingFont);
+    button.OnClick([quickMine] { quickMine.Root.Object().SetActive(true); });
+    Dots::Add(button).Follow({}, {assets->CanQuickMine});
+}
+
+void AddSideButton(const MenuScreen& menu, const Ui::Popup& popup)
+{
+    OnEvent(menu.Logic, assets->Open).Connect(menu.Logic, [popup] {
+        if (Chapters().Mining->IsUnlocked) {
+            popup.Root.Object().SetActive(true);
+        } else {
+            ShowLockedHint(*Chapters().Mining);
+        }
+    });
+    const SideButton side = menu.AddSideButton(MenuSide::Right, "OpenMining", "UnlockMining", "Mining", Chapters().Mining);
+    side.Button.OnClick([] { assets->Open->Raise(); });
+
+    auto& dots = side.Dots.Holder.Add<QuorbyMiningNotify>();
+    dots.RedDot = side.Dots.Red;
+    dots.PinkDot = side.Dots.Pink;
+    dots.CanCollectOfflineReward = assets->CanClaim;
+    dots.CanColletQuickMineReward = assets->CanQuickMine;
+}
+
+} // namespace
+
+const MiningAssets& Mining() { return *assets; }
+
+void AddMiningService()
+{
+    auto& holder = SceneObject::Create("MiningTime").Add<OfflineTimeHolder>();
+    holder.OfflineTimeUpdated = assets->TimeUpdated;
+    // In the frame that saves the balances, or a crash would let the same hours be claimed again.
+    Scenes::OnLoaded().Connect(holder, &OfflineTimeHolder::Save);
+}
+
+void AddMiningPanels(const MenuScreen& menu)
+{
+    const auto popup = Ui::Popup::Add(menu.Popups, "Mining", "Mining");
+    const auto quickMine = Ui::Popup::Add(menu.Popups, "QuickMine", "Quick Mine");
+
+    auto& panel = menu.Logic.Add<QuorbyMiningPanel>();
+    panel.QuickPanel = FillQuickMinePopup(quickMine);
+    panel.CanCollectOfflineReward = assets->CanClaim;
+    panel.CanColletQuickMineReward = assets->CanQuickMine;
+    panel.OnClaimEvent.Connect(panel, [popup] { popup.Root.Object().SetActive(false); });
+    OnEvent(menu.Logic, assets->Claimed).Connect(panel, [] { MenuEvents().OpenResults->Raise(); });
+
+    AddPicture(popup.Body, "Mine", 560, 760);
+    popup.Body.Label("The mine works while you are away.").Tint(Theme().MutedText);
+    AddTimeBar(popup, panel);
+    AddRewardViews(popup.Body, panel);
+    AddClaimButtons(popup.Body, panel);
+    AddQuickMineButton(popup.Body, quickMine);
+    AddSideButton(menu, popup);
+}
+
+} // namespace Content
