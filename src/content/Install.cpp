@@ -10,8 +10,11 @@
 #include "content/battle/weapons/Weapons.h"
 #include "content/bots/Bots.h"
 #include "content/chapters/Chapters.h"
+#include "content/daily_reward/DailyRewards.h"
+#include "content/missions/MissionAssets.h"
 #include "content/progression/Progression.h"
 #include "content/roulette/Maps.h"
+#include "content/store/StoreAssets.h"
 #include "content/ui/Theme.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/effects/ParticleEffect.h"
@@ -46,6 +49,9 @@ void Install(AssetLoader& loader)
     LoadChapters(loader);
     LoadBots(loader);
     LoadMaps(loader);
+    LoadStore(loader);
+    LoadDailyRewards(loader);
+    LoadMissions(loader);
 
     RegisterScenes();
 }

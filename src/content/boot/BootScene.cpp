@@ -7,6 +7,8 @@
 #include "content/bots/Bots.h"
 #include "content/chapters/Chapters.h"
 #include "content/menu/LevelUpPopup.h"
+#include "content/mining/Mining.h"
+#include "content/missions/MissionAssets.h"
 #include "content/progression/PlayerServices.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/settings/Settings.h"
@@ -38,6 +40,8 @@ void AddServices()
     AddProgressionServices();
     AddChapterService();
     AddDifficultyService();
+    AddMissionService();
+    AddMiningService();
     AddLevelUpRecord();
 }
 

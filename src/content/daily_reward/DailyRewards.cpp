@@ -21,7 +21,8 @@ namespace {
 
 constexpr int DAYS = DailyRewardSystem::NumberOfDaysInTheWeek;
 constexpr int DAYS_IN_A_ROW = 3;
-constexpr float CARD_HEIGHT = 400.0f;
+constexpr float CARD_HEIGHT = 410.0f;
+constexpr float SINGLE_REWARD_SIZE = 236.0f;
 
 struct DailyRewardAssets {
     std::vector<RewardLibrary*> Calendars;
@@ -52,14 +53,14 @@ DailyRewardElement& AddDayCard(const Builder& row, int day, SfxPlayer& claimSoun
     element.ReadyBg = card.Card("Ready", theme.Yellow);
     element.CollectedBg = card.Card("Collected", theme.Backdrop);
     element.DayTextBlock = card.Label("", theme.HeadingFont).At(Align::Top, 0, -16);
-    element.RewardHolderTransform = card.Row("Rewards", 20).At(Align::Center, 0, -16);
-    GiveRewardCards(element, NORMAL_CARD);
+    element.RewardHolderTransform = card.Row("Rewards", 20).At(Align::Center, 0, -34);
+    GiveRewardCards(element, day == DAYS ? NORMAL_CARD : SINGLE_REWARD_SIZE);
 
     const auto cover = card.Shape("CollectedOverlay", theme.Shadow, theme.CardRadius);
-    cover.Icon("Tick", 170).At(Align::Center, 0, -16).Tint(theme.Green.Light).PopsIn();
+    cover.Icon("Tick", 170).At(Align::Center, 0, -34).Tint(theme.Green.Light).PopsIn();
     element.CollectedOverlay = cover;
 
-    const auto claim = card.Card("CanCollect", theme.Green).Size(240, 92).Pin(Align::Bottom, 0, 36).Pulses();
+    const auto claim = card.Card("CanCollect", theme.Green).Size(240, 92).Pin(Align::Bottom, 0, 14).Pulses();
     claim.Label("Claim");
     element.CanCollectIndicator = claim;
 
@@ -86,7 +87,7 @@ void AddDailyRewardPanel(const MenuScreen& menu)
 
     SfxPlayer& claimSound = AddUiSfx(menu.Logic, SoundEffects::BattleRewardsClaim);
     for (int first = 1; first <= DAYS; first += DAYS_IN_A_ROW) {
-        const auto row = popup.Body.Row("Days");
+        const auto row = popup.Body.Row("Days").Margin({.Bottom = Theme().Lip});
         for (int day = first; day < first + DAYS_IN_A_ROW && day <= DAYS; ++day) {
             calendar.RewardElements.emplace_back(AddDayCard(row, day, claimSound));
         }
@@ -94,7 +95,8 @@ void AddDailyRewardPanel(const MenuScreen& menu)
     // In a room of its own, so that the popup keeps its size when the line appears.
     calendar.NextRewardTimeTextBlock = popup.Body.Group("NextReward").Height(64).Label("").Tint(Theme().GoldText);
 
-    const SideButton side = menu.AddSideButton(MenuSide::Left, "OpenDailyReward", "UnlockDaily", "Daily", Chapters().DailyReward);
+    const SideButton side =
+        menu.AddSideButton(MenuSide::Left, "OpenDailyReward", "UnlockDaily", "Daily", Chapters().DailyReward);
     side.Button.OnClick([popup] { popup.Root.Object().SetActive(true); });
     side.Dots.Follow({assets->CanCollect});
 }

@@ -2,11 +2,15 @@
 
 #include "content/audio/Sounds.h"
 #include "content/chapters/ChaptersPage.h"
+#include "content/daily_reward/DailyRewards.h"
 #include "content/menu/BattlePage.h"
 #include "content/menu/MenuScreen.h"
+#include "content/mining/Mining.h"
+#include "content/missions/MissionPanel.h"
 #include "content/progression/PlayerServices.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/settings/Settings.h"
+#include "content/store/StorePage.h"
 #include "engine/render/Camera.h"
 #include "game/progression/rewards/RewardHolder.h"
 #include "torvelin/settings/SettingsPanel.h"
@@ -46,6 +50,10 @@ void BuildMainMenuScene()
     const MenuScreen menu = MenuScreen::Build();
     AddBattlePage(menu);
     AddChaptersPage(menu);
+    AddStorePage(menu);
+    AddDailyRewardPanel(menu);
+    AddMissionPanel(menu);
+    AddMiningPanels(menu);
     AddSettings(menu);
     AddBattleRewardFlyIn(menu);
 }

@@ -120,7 +120,8 @@ void AddSideButton(const MenuScreen& menu, const Ui::Popup& popup)
             ShowLockedHint(*Chapters().Mining);
         }
     });
-    const SideButton side = menu.AddSideButton(MenuSide::Right, "OpenMining", "UnlockMining", "Mining", Chapters().Mining);
+    const SideButton side =
+        menu.AddSideButton(MenuSide::Right, "OpenMining", "UnlockMining", "Mining", Chapters().Mining);
     side.Button.OnClick([] { assets->Open->Raise(); });
 
     auto& dots = side.Dots.Holder.Add<QuorbyMiningNotify>();

@@ -22,11 +22,10 @@ struct MissionAssets {
     Game::MissionRewardHolder* DailyChests = nullptr;
     Game::MissionRewardHolder* WeeklyChests = nullptr;
 
-    Game::MissionFlags Flags{NewAsset<Torvelin::BoolRef>("CanClaimDailyMission"),
-                             NewAsset<Torvelin::BoolRef>("CanClaimWeeklyMission"),
-                             NewAsset<Torvelin::BoolRef>("HaveClaimableDailyChest"),
-                             NewAsset<Torvelin::BoolRef>("HaveClaimableWeeklyChest"),
-                             NewAsset<Torvelin::BoolRef>("HaveRewardedMission")};
+    Game::MissionFlags Flags{
+        NewAsset<Torvelin::BoolRef>("CanClaimDailyMission"), NewAsset<Torvelin::BoolRef>("CanClaimWeeklyMission"),
+        NewAsset<Torvelin::BoolRef>("HaveClaimableDailyChest"), NewAsset<Torvelin::BoolRef>("HaveClaimableWeeklyChest"),
+        NewAsset<Torvelin::BoolRef>("HaveRewardedMission")};
     Torvelin::GameEvent* OnAnyClaimed = NewEvent("OnAnyMissionClaimed");
     Torvelin::GameEvent* OnAnyCompleted = NewEvent("OnAnyMissionCompleted");
     Torvelin::GameEvent* ClosePanel = NewEvent("Close_MissionPanel");
@@ -38,7 +37,8 @@ const MissionAssets& Missions();
 /// After the progression's assets.
 void LoadMissions(Engine::AssetLoader& loader);
 
-/// Loads, resets and saves the missions, and counts their deeds in whichever scene they happen. For the first scene only.
+/// Loads, resets and saves the missions, and counts their deeds in whichever scene they happen. For the first scene
+/// only.
 void AddMissionService();
 
 } // namespace Content

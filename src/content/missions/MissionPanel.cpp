@@ -26,7 +26,7 @@ namespace {
 
 constexpr float BAR_WIDTH = 760.0f;
 constexpr float CHEST_SIZE = 148.0f;
-constexpr float LIST_HEIGHT = 1290.0f;
+constexpr float LIST_HEIGHT = 1370.0f;
 /// Leaves a claimed card in its place while its badges fly off.
 constexpr float RESORT_DELAY = 0.5f;
 
@@ -65,7 +65,7 @@ MissionRewardChest& AddChest(const Builder& bar, int index, MissionRewardControl
 {
     const int target = MissionRewardChestData{.Index = index}.TargetBadge();
     const float x = BAR_WIDTH * static_cast<float>(target) / MissionRewardController::MAX_PROGRESS;
-    const auto place = bar.Group(Format("BadgeChest{}", index + 1)).Size(CHEST_SIZE).Pin(Align::Left, x, 50);
+    const auto place = bar.Group(Format("BadgeChest{}", index + 1)).Size(CHEST_SIZE).Pin(Align::Left, x, 84);
     auto& chest = place.Add<MissionRewardChest>();
     chest.TargetBadge = target;
     chest.RewardController = badges;
@@ -77,7 +77,7 @@ MissionRewardChest& AddChest(const Builder& bar, int index, MissionRewardControl
     chest.ReadyForClaimFx = glow;
     chest.ChestIcon = place.Icon("ChapterChest", CHEST_SIZE);
     chest.ClaimedChestIcon = place.Icon("ChapterChestEmpty", CHEST_SIZE);
-    chest.BadgeTextBlock = place.Label("").Pin(Align::Bottom, 0, -44);
+    chest.BadgeTextBlock = place.Label("").Pin(Align::Bottom, 0, -76);
 
     const auto claim = place.Group("ClaimBadgeChest").OnClick(chest, &MissionRewardChest::Claim);
     claim.Dot().Object().SetActive(true);
@@ -91,13 +91,13 @@ MissionRewardChest& AddChest(const Builder& bar, int index, MissionRewardControl
 
 void AddBadgeBar(const Builder& body, MissionRewardController& badges)
 {
-    const auto well = body.Well("Badges").Height(330);
-    const auto timer = well.Row("Timer", 12).At(Align::Top, 0, -14);
+    const auto card = body.Card("Badges").Height(360);
+    const auto timer = card.Row("Timer", 12).At(Align::Top, 0, -14);
     timer.Icon("Clock", 52);
     timer.Label("New missions in", Theme().SmallFont).Tint(Theme().MutedText);
     badges.RemainingTimeTextBlock = timer.Label("", Theme().SmallFont).Tint(Theme().GoldText);
 
-    const auto bar = well.Bar("BadgeBar", Theme().Yellow).Width(BAR_WIDTH).At(Align::Center, -4, -52);
+    const auto bar = card.Bar("BadgeBar", Theme().Yellow).Width(BAR_WIDTH).At(Align::Center, -4, -70);
     badges.ProgressBar = bar;
     MarkFlyTarget(bar.Icon("Badge", 130).Pin(Align::Left, -24).Object(), Missions().BadgeTarget);
     for (int index = 0; index < MissionAssets::CHEST_COUNT; ++index) {
@@ -141,7 +141,8 @@ void AddMissionPanel(const MenuScreen& menu)
     AddBadgeBar(popup.Body, badges);
     AddList(popup.Body, panel);
 
-    const SideButton side = menu.AddSideButton(MenuSide::Left, "OpenMissions", "UnlockMissions", "Missions", Chapters().Missions);
+    const SideButton side =
+        menu.AddSideButton(MenuSide::Left, "OpenMissions", "UnlockMissions", "Missions", Chapters().Missions);
     side.Button.OnClick([&root] { root.SetActive(true); });
     auto& dots = AddWithFlags<MissionNotifyController>(side.Dots.Holder.Object());
     dots.RedDot = side.Dots.Red;

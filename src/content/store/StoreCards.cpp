@@ -25,7 +25,10 @@ constexpr float PADDING = 18.0f;
 constexpr float BUTTON_HEIGHT = 136.0f;
 constexpr float BUTTON_GAP = 12.0f;
 
-constexpr float CardWidth(int columns) { return (STORE_WIDTH + STORE_SPACING) / static_cast<float>(columns) - STORE_SPACING; }
+constexpr float CardWidth(int columns)
+{
+    return (STORE_WIDTH + STORE_SPACING) / static_cast<float>(columns) - STORE_SPACING;
+}
 
 /// The item on its background, among sparkles.
 Builder AddPicture(const Builder& card, StoreVisualCore& visual, float iconSize)
@@ -114,7 +117,7 @@ void BuildWideCrateCard(SceneObject& object)
     const auto card = Builder(object).Size(STORE_WIDTH, 500).Card("Card", Theme().Purple).AsRow().Padding(PADDING);
     auto& visual = object.Add<ItemView>().SetVisuals<StoreCrateWideVisual>();
     AddPicture(card, visual, 440).Width(CardWidth(2) - 2 * PADDING);
-    const auto text = card.Group("Text").AsColumn(BUTTON_GAP).Padding({20, 0, 16, 0});
+    const auto text = card.Group("Text").AsColumn(BUTTON_GAP).Padding({16, 8, 16, 4});
     visual.RewardNameText = text.Label("", Theme().TitleFont).Size(FILL, 110).Tint(Theme().GoldText);
     visual.DescriptionText = text.Label("", 46).Wrapped().Size(FILL, FILL);
     AddButtons(text, visual);

@@ -64,7 +64,8 @@ void AddStorePage(const MenuScreen& menu)
     // The sections' heights make the gem button's scroll position centre the gems, and the end show the coins.
     const auto view = page.Group("StoreScroller").AsColumn().Padding({.Bottom = 70}).Scrolling();
     const auto content = view.Column("Content").Width(STORE_WIDTH + 1);
-    store.CrateContainer = AddSection(content, "Crates", Theme().Orange, 2, {CrateCardTemplate(), WideCrateCardTemplate()});
+    store.CrateContainer =
+        AddSection(content, "Crates", Theme().Orange, 2, {CrateCardTemplate(), WideCrateCardTemplate()});
     store.GemContainer = AddSection(content, "Gems", Theme().Purple, 3, {GemCardTemplate()});
     store.CoinContainer = AddSection(content, "Coins", Theme().Blue, 3, {CoinCardTemplate()});
 

@@ -31,7 +31,8 @@ void DailyRewardElement::UpdateUI()
     CollectButton->SetInteractable(isReady);
 
     if (std::exchange(_canSpawnRewardVisuals, false)) {
-        _lootRewards = SpawnRewardViews(_rewards.GenerateRewards(static_cast<float>(_system->GetSeedForReward(_index))));
+        _lootRewards =
+            SpawnRewardViews(_rewards.GenerateRewards(static_cast<float>(_system->GetSeedForReward(_index))));
     }
 }
 

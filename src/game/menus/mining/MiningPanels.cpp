@@ -59,8 +59,8 @@ DailyLimitController& QuickMinePanel::Limit()
 void QuorbyMiningPanel::UpdateUI()
 {
     const int seconds = OfflineTimeHolder::OfflineSeconds();
-    const float progress = InverseLerp(MIN_OFFLINE_SECONDS_TO_CLAIM, OfflineTimeHolder::MAX_OFFLINE_SECONDS,
-                                       static_cast<float>(seconds));
+    const float progress =
+        InverseLerp(MIN_OFFLINE_SECONDS_TO_CLAIM, OfflineTimeHolder::MAX_OFFLINE_SECONDS, static_cast<float>(seconds));
     ProgressBar->SetProgress(progress);
     ProgressBarNeedle->SetActive(progress > NEEDLE_FROM && progress < NEEDLE_TO);
 

@@ -35,8 +35,8 @@ bool MissionRewardController::Tab::HasUnclaimedChest() const
 
 bool MissionRewardController::Tab::HasClaimableChest() const
 {
-    return std::ranges::any_of(ChestData,
-                               [this](const auto& chest) { return !chest->IsClaimed && chest->TargetBadge() <= Badges; });
+    return std::ranges::any_of(
+        ChestData, [this](const auto& chest) { return !chest->IsClaimed && chest->TargetBadge() <= Badges; });
 }
 
 bool MissionRewardController::CanClaim(int index) const { return ActiveTab().Badges >= Chests.at(index)->TargetBadge; }
@@ -88,7 +88,8 @@ void MissionRewardController::Subscribe()
 void MissionRewardController::BuildChestData(Tab& tab, std::string_view keyPattern, int day) const
 {
     for (int i = 0; i < std::ssize(Chests); ++i) {
-        const MissionRewardChestData data{.Seed = static_cast<float>(i + day), .SaveKey = Format(keyPattern, i), .Index = i};
+        const MissionRewardChestData data{
+            .Seed = static_cast<float>(i + day), .SaveKey = Format(keyPattern, i), .Index = i};
         tab.ChestData.emplace_back(std::make_shared<MissionRewardChestData>(data))->Load();
     }
 }
@@ -123,7 +124,8 @@ void MissionRewardController::UpdateBar()
 
 void MissionRewardController::RefreshChests()
 {
-    const MissionRewardHolder& holder = Require(_isDailyActive ? DailyRewardHolder : WeeklyRewardHolder, "chest rewards");
+    const MissionRewardHolder& holder =
+        Require(_isDailyActive ? DailyRewardHolder : WeeklyRewardHolder, "chest rewards");
     for (std::size_t i = 0; i < Chests.size(); ++i) {
         Chests[i]->SetReward(holder.MissionChests.at(i), ActiveTab().ChestData.at(i));
     }

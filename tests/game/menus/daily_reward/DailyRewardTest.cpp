@@ -38,12 +38,12 @@ protected:
         card.DayTextBlock = Text(root);
         card.CollectButton = Part<TorvelinButton>(root);
         card.RewardHolderTransform = root.AddChild("Rewards").GetTransform();
-        for (auto* look : {&card.NotReadyBg, &card.ReadyBg, &card.CollectedBg, &card.CollectedOverlay, &card.CanCollectIndicator}) {
+        for (auto* look :
+             {&card.NotReadyBg, &card.ReadyBg, &card.CollectedBg, &card.CollectedOverlay, &card.CanCollectIndicator}) {
             *look = root.AddChild("Look");
         }
-        card.CoinVisual = {"Coins", [](SceneObject& view) {
-                               view.Add<ItemView>().SetVisuals<CoinVisual>().CountText = Text(view);
-                           }};
+        card.CoinVisual = {
+            "Coins", [](SceneObject& view) { view.Add<ItemView>().SetVisuals<CoinVisual>().CountText = Text(view); }};
         return card;
     }
 

@@ -134,8 +134,10 @@ TEST_F(MissionRulesTest, TheListRunsFromClaimableThroughIncompleteToClaimed)
 
 TEST_F(MissionRulesTest, ALoginCountsOnceADateEvenTheFirstOnAFirst)
 {
-    const std::pair<DateTime, int> visits[] = {
-        {{2026, 3, 1, 8, 0, 0}, 1}, {{2026, 3, 1, 22, 0, 0}, 0}, {{2026, 4, 1, 8, 0, 0}, 1}, {{2026, 4, 2, 8, 0, 0}, 1}};
+    const std::pair<DateTime, int> visits[] = {{{2026, 3, 1, 8, 0, 0}, 1},
+                                               {{2026, 3, 1, 22, 0, 0}, 0},
+                                               {{2026, 4, 1, 8, 0, 0}, 1},
+                                               {{2026, 4, 2, 8, 0, 0}, 1}};
     for (const auto& [time, expected] : visits) {
         Clock = time;
         const int& logins = CountOf(Make<LoginMission>().OnLogin);

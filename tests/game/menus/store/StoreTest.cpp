@@ -88,8 +88,9 @@ protected:
 
     static std::string Buttons(const StoreVisualCore& card)
     {
-        return Format("{}{}{}{}", IsShown(*card.CoinBuyButton) ? "coin " : "", IsShown(*card.GemBuyButton) ? "gem " : "",
-                      IsShown(*card.KeyBuyButton) ? "key " : "", IsShown(*card.RewardedVideoButton) ? "video " : "");
+        return Format("{}{}{}{}", IsShown(*card.CoinBuyButton) ? "coin " : "",
+                      IsShown(*card.GemBuyButton) ? "gem " : "", IsShown(*card.KeyBuyButton) ? "key " : "",
+                      IsShown(*card.RewardedVideoButton) ? "video " : "");
     }
 };
 
@@ -153,7 +154,8 @@ TEST_F(StoreRulesTest, ACrateRollsEveryFlagOfARowInOrderAndNeverTheTopOfARange)
 {
     auto& crate = Offer<StoreCrateData>();
     auto* table = dynamic_cast<EquipmentRewardSo*>(EquipmentReward(1).Data());
-    crate.ChestRewardsData = {{}, {true, 3600, true, {2, 5}, true, {2, 2}, table, true, 36000, true, {1, 1}, CrateTypes::Gold}};
+    crate.ChestRewardsData = {
+        {}, {true, 3600, true, {2, 5}, true, {2, 2}, table, true, 36000, true, {1, 1}, CrateTypes::Gold}};
     const int& opened = CountOf(crate.OnAnyCrateOpen->OnRaise);
 
     std::set<int> tokenAmounts;
