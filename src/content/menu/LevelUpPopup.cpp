@@ -70,6 +70,7 @@ void AddLevelUpPopup(const Ui::Builder& screen)
         panel.GetObject().SetActive(false);
         claimSound.Play();
         panel.PayRewards();
+        MenuEvents().LevelUpClaimed->Raise();
     });
 }
 

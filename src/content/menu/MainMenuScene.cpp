@@ -8,10 +8,12 @@
 #include "content/mining/Mining.h"
 #include "content/missions/MissionPanel.h"
 #include "content/progression/PlayerServices.h"
+#include "content/progression/Progression.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/settings/Settings.h"
 #include "content/store/StorePage.h"
 #include "engine/render/Camera.h"
+#include "game/menus/widgets/PaidLevelRecord.h"
 #include "game/progression/rewards/RewardHolder.h"
 #include "torvelin/settings/SettingsPanel.h"
 
@@ -33,9 +35,14 @@ void AddSettings(const MenuScreen& menu)
 
 void AddBattleRewardFlyIn(const MenuScreen& menu)
 {
-    OnMoment(menu.Logic, ExecutionTime::Started, FLY_IN_DELAY).Connect(menu.Logic, [] {
-        Game::RewardHolder::Instance()->PlayBattleRewardAnimations();
-    });
+    // It waits for the level-up panel, which hides the counters that it aims at.
+    const auto flyIn = [] {
+        if (Game::PaidLevelRecord::Instance()->Level >= Progression().CurrentLevel->Value()) {
+            Game::RewardHolder::Instance()->PlayBattleRewardAnimations();
+        }
+    };
+    OnMoment(menu.Logic, ExecutionTime::Started, FLY_IN_DELAY).Connect(menu.Logic, flyIn);
+    OnEvent(menu.Logic, MenuEvents().LevelUpClaimed).Connect(menu.Logic, flyIn);
 }
 
 } // namespace

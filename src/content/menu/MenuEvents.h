@@ -26,6 +26,7 @@ struct MenuEventSet {
     Torvelin::GameEvent* ResultsClosed = NewEvent("ResultsClosed");
 
     Torvelin::GameEvent* OpenLevelUp = NewEvent("OpenLevelUpPanel");
+    Torvelin::GameEvent* LevelUpClaimed = NewEvent("LevelUpClaimed");
     Torvelin::GameEvent* ChapterBadgeChanged = NewEvent("ChapterBadgeChanged");
     // Between these two the menu takes no touches.
     Torvelin::GameEvent* BlockMenu = NewEvent("BlockMenu");

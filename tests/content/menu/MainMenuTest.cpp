@@ -161,6 +161,12 @@ TEST_F(MainMenuScreen, EachLevelIsShownAndPaidOnceWhereverItWasGained)
     EXPECT_TRUE(Play("relaunch 5\n wait-scene MainMenu\n wait 1\n expect-not Level up!"));
 }
 
+TEST_F(MainMenuScreen, TheBattlesRewardsFlyInOnceNoLevelUpCoversTheMenu)
+{
+    OpenMenu("set-save ComingFromBattle true\n set-save PlayerXpLevel 2\n set-save LatestPaidLevel 1");
+    EXPECT_TRUE(Play("expect-save ComingFromBattle true\n tap ClaimLevelUp\n expect-save ComingFromBattle false"));
+}
+
 TEST_F(MainMenuScreen, TheSelectedTabWidensAndALockedOneRefuses)
 {
     OpenMenu();
