@@ -151,6 +151,16 @@ TEST_F(ArenaSceneTest, TheEndStopsThePlayerAndTheLavaAndTheWinnerCannotBurn)
     EXPECT_EQ(BattleValues().LavaRadius->Value(), radius);
 }
 
+TEST_F(ArenaSceneTest, TheLavaKillsWhoeverStaysAtTheEdgeAndThatIsALoss)
+{
+    KillRivals(1);
+    Rivals().front()->GetObject().SetActive(false);
+    Hero().GetTransform().SetPosition(Polar(10, Layout().Radius - 1));
+    ASSERT_TRUE(Player.WaitUntil([this] { return Hero().IsDead(); }));
+    EXPECT_EQ(Hero().KillerHealthCore(), &Hero());
+    EXPECT_TRUE(Play("expect-not VS\n wait-text DEFEATED\n expect-not VICTORY!\n expect-save CurrentLevel null"));
+}
+
 TEST_F(ArenaSceneTest, QuittingBeforeTheEndScreenStillPaysTheXp)
 {
     KillRivals(Rivals().size() - 1);

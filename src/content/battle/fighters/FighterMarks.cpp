@@ -113,6 +113,8 @@ void AddPlayerRings(SceneObject& parent, WeaponSpawner& weapon)
     AddRing(AddGroundMark(parent, "OwnRing").Size(1.9f), Theme().Blue.Light, 0.12f, 0.25f);
 
     const auto range = AddGroundMark(parent, "RangeRing").Size(0);
+    // The dark line round the white one is what shows on snow.
+    AddRing(range, Theme().Ink.WithAlpha(0.3f), 0.05f, 0.0f).Margin(Ui::Insets::All(-0.05f));
     AddRing(range, Theme().Text.WithAlpha(0.6f), 0.08f, 0.07f);
     auto& indicator = range.Add<RangeIndicator>();
     indicator.RangeBlock = range;

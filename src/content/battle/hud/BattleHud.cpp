@@ -29,7 +29,6 @@ constexpr float STATUS_TOP = 64.0f;
 constexpr float STATUS_HEIGHT = 96.0f;
 constexpr float RESOURCES_TOP = 196.0f;
 constexpr float FEED_TOP = 400.0f;
-constexpr float PILL_ALPHA = 0.78f;
 
 constexpr float HURT_ALPHA = 0.75f;
 constexpr float HURT_SECONDS = 0.4f;
@@ -103,13 +102,14 @@ void AddKillFeed(const Ui::Builder& hud)
 Ui::Builder FillPill(const Ui::Builder& room, std::string_view icon, Color color)
 {
     const auto pill = room.Shape("Pill", color, INFINITE).Margin({.Left = 30});
+    pill.Get<UiBlock2D>().Border = {Theme().Outline, Theme().Ink};
     room.Icon(icon, 120).At(Align::Left);
     return pill.Label("", Theme().HeadingFont).Size(Ui::FILL, Ui::FILL).Margin({.Left = 80, .Right = 24});
 }
 
 void AddCounter(const Ui::Builder& counter, std::string_view icon, IntRef* count)
 {
-    const auto label = FillPill(counter.Size(230, STATUS_HEIGHT), icon, Theme().Ink.WithAlpha(PILL_ALPHA));
+    const auto label = FillPill(counter.Size(230, STATUS_HEIGHT), icon, Theme().Backdrop.Main);
     label.Add<RefValueText>().Elements = {{.Reference = count, .AutoUpdate = true}};
     OnChange(counter.Object(), count).Connect(counter.Add<PunchScaleFx>(), &PunchScaleFx::TriggerFx);
 }
@@ -143,10 +143,9 @@ void AddLavaTimer(const Ui::Builder& hud)
 
     auto& timer = root.Add<ShrinkTimerUi>();
     timer.CooldownState = waiting;
-    timer.CooldownText = FillPill(waiting, "Flame", Theme().Ink.WithAlpha(PILL_ALPHA));
+    timer.CooldownText = FillPill(waiting, "Flame", Theme().Backdrop.Main);
     timer.ShrinkingState = shrinking;
     timer.ShrinkTimerText = FillPill(shrinking, "Flame", Theme().Red.Main);
-    shrinking.Find("Pill").Get<UiBlock2D>().Border = {Theme().Outline, Theme().Ink};
     timer.ShrinkStartCountdown = BattleValues().LavaWaitTimer;
     timer.ShrinkCountdown = BattleValues().LavaShrinkTimer;
 

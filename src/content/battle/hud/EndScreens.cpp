@@ -19,8 +19,12 @@ namespace Content {
 
 namespace {
 
-constexpr int REWARD_COLUMNS = 4;
+// Room on the screen for 35 cards, which is more than a battle drops.
+constexpr int REWARD_COLUMNS = 5;
+constexpr float REWARD_CARD = 170.0f;
+
 constexpr float PICTURE_SIZE = 520.0f;
+constexpr float DIMMER_ALPHA = 0.86f;
 constexpr float PANEL_DELAY = 0.2f;
 constexpr float BUTTON_DELAY = 0.45f;
 
@@ -77,9 +81,10 @@ void AddRewardList(const Ui::Builder& parent, LevelEndPanel& rewards)
     const UiTheme& theme = Theme();
     const auto panel = parent.Panel("RewardPanel").Size(theme.PopupWidth, Ui::FIT).Padding(36).AsColumn();
     panel.PopsIn(PANEL_DELAY).Label("Rewards", theme.HeadingFont).Tint(theme.GoldText);
-    const RewardGrid grid = RewardGrid::Add(panel.Well("Well").Height(Ui::FIT).Padding(36), REWARD_COLUMNS);
+    const RewardGrid grid =
+        RewardGrid::Add(panel.Well("Well").Height(Ui::FIT).Padding(theme.Gap), REWARD_COLUMNS, REWARD_CARD);
 
-    rewards.XpAmountText = PlainCard::Make(grid.Root.Group("Xp"), "Xp").Count;
+    rewards.XpAmountText = PlainCard::Make(grid.Root.Group("Xp"), "Xp", REWARD_CARD).Count;
     rewards.RewardContainer = grid.Root;
     rewards.CoinRewardView = grid.Coin;
     rewards.EquipmentRewardView = grid.Equipment;
@@ -90,7 +95,7 @@ void AddEndScreen(const Ui::Builder& screens, const Outcome& outcome, BattleEndi
 {
     const UiTheme& theme = Theme();
     const auto screen = screens.Group(outcome.Name).Hidden();
-    screen.Dimmer();
+    screen.Dimmer().Tint(theme.Backdrop.Dark.WithAlpha(DIMMER_ALPHA));
     const auto column = screen.Group("Column").AsColumn(theme.Gap * 1.5f, Justify::Center);
     const auto picture = column.Group("Picture").Size(PICTURE_SIZE).PopsIn();
     picture.Rays(2.4f * PICTURE_SIZE, outcome.Rays);

@@ -56,10 +56,10 @@ void AddLine(const Ui::Builder& row, BattleStatSo& stat, const Prefab& deltaText
 {
     const UiTheme& theme = Theme();
     const Swatch& swatch = SwatchOf(stat.ItemToCollect->ResourceType);
-    const auto line = row.Shape(stat.Name, theme.Ink.WithAlpha(0.7f), theme.CardRadius).Height(LINE_HEIGHT);
+    const auto line = row.Card(stat.Name, theme.Panel).Height(LINE_HEIGHT);
     line.MaxWidth(400).Padding(12);
     const auto tile = line.Card("Tile", swatch).Radius(26).Size(126).At(Align::Left);
-    const auto details = line.Group("Details").Margin({.Left = 138, .Right = 2});
+    const auto details = line.Group("Details").Margin({.Left = 138, .Right = 4, .Bottom = 2});
     const auto bar = details.Bar("Progress", swatch).Height(58).At(Align::Bottom);
     const auto resource = details.Icon(nullptr, 76).Named("Resource").At(Align::TopRight, 2, 8);
 

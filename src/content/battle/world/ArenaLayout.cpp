@@ -187,6 +187,13 @@ std::array<Vector3, 4> Ramp::Corners() const
             Area.ToWorld({-x, Height, z})};
 }
 
+std::vector<Vector3> Terrace::Outline(float growth, float height) const
+{
+    Footprint raised = Area;
+    raised.Center.Y = height;
+    return raised.Outline(growth);
+}
+
 void ArenaLayout::Read(const AssetNode& root)
 {
     Radius = root["Radius"].PositiveFloat();

@@ -34,6 +34,9 @@ struct Terrace {
     Footprint Area;
     float Height = 0.0f;
     std::vector<Ramp> Ramps;
+
+    /// Its area's outline at that height.
+    std::vector<Engine::Vector3> Outline(float growth, float height) const;
 };
 
 /// A piece of cover.

@@ -181,18 +181,11 @@ private:
     Mesh _mesh;
 };
 
-void AddTerrace(Mesh& mesh, const Terrace& terrace, const ArenaSkin& skin)
+void AddCliff(Mesh& mesh, const Terrace& terrace, const ArenaSkin& skin)
 {
-    const auto ring = [&](float growth, float height) {
-        std::vector<Vector3> points = terrace.Area.Outline(growth);
-        for (Vector3& point : points) {
-            point.Y = height;
-        }
-        return points;
-    };
-    std::vector<Vector3> below = ring(0, 0);
+    std::vector<Vector3> below = terrace.Outline(0, 0);
     const auto climbTo = [&](float growth, float height, Color color) {
-        std::vector<Vector3> above = ring(growth, height);
+        std::vector<Vector3> above = terrace.Outline(growth, height);
         for (std::size_t i = 0; i < above.size(); ++i) {
             const std::size_t next = (i + 1) % above.size();
             AddFace(mesh, std::array{below[i], below[next], above[next], above[i]}, color);
@@ -205,7 +198,6 @@ void AddTerrace(Mesh& mesh, const Terrace& terrace, const ArenaSkin& skin)
     climbTo(LIP_OVERHANG, underLip + LIP_HEIGHT / 4, skin.TerraceTop.Rim);
     climbTo(0, terrace.Height, skin.TerraceTop.Rim);
     climbTo(-LIP_WIDTH, terrace.Height, skin.TerraceTop.Rim);
-    AddFace(mesh, below, skin.TerraceTop.Fill);
 }
 
 void AddRamp(Mesh& mesh, const Ramp& ramp, const ArenaSkin& skin)
@@ -244,11 +236,20 @@ Mesh BuildFloorMesh(const ArenaLayout& layout, const ArenaSkin& skin)
     return painter.TakeMesh();
 }
 
+Mesh BuildCliffMesh(const ArenaLayout& layout, const ArenaSkin& skin)
+{
+    Mesh mesh;
+    for (const Terrace& terrace : layout.Terraces) {
+        AddCliff(mesh, terrace, skin);
+    }
+    return mesh;
+}
+
 Mesh BuildTerraceMesh(const ArenaLayout& layout, const ArenaSkin& skin)
 {
     Mesh mesh;
     for (const Terrace& terrace : layout.Terraces) {
-        AddTerrace(mesh, terrace, skin);
+        AddFace(mesh, terrace.Outline(-LIP_WIDTH, terrace.Height), skin.TerraceTop.Fill);
         for (const Ramp& ramp : terrace.Ramps) {
             AddRamp(mesh, ramp, skin);
         }

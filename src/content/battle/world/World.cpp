@@ -79,9 +79,7 @@ void AddGround(SceneObject& world, const ArenaLayout& layout)
     const float side = 2 * (layout.Radius + EDGE_THICKNESS);
     ground.Add<BoxCollider>(Vector3(side, FLOOR_THICKNESS, side), Vector3::Down() * (FLOOR_THICKNESS / 2));
     for (const Terrace& terrace : layout.Terraces) {
-        Footprint top = terrace.Area;
-        top.Center.Y = terrace.Height;
-        AddMound(ground.AddChild("Terrace"), top.Outline());
+        AddMound(ground.AddChild("Terrace"), terrace.Outline(0, terrace.Height));
         for (const Ramp& ramp : terrace.Ramps) {
             AddMound(ground.AddChild("Ramp"), ramp.Corners());
         }
@@ -149,6 +147,7 @@ void AddSkin(SceneObject& skins, const ArenaLayout& layout, const ArenaSkin& ski
     add("Floor", BuildFloorMesh, "Ground", false);
     add("Scatter", BuildScatterMesh, "Ground", false);
     add("Terraces", BuildTerraceMesh, "Ground", true);
+    add("Cliffs", BuildCliffMesh, "Scenery", true);
     add("Props", BuildPropMesh, "Scenery", true);
 }
 
