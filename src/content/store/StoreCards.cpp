@@ -97,10 +97,7 @@ void AddButtons(const Builder& parent, StoreVisualCore& visual)
     visual.KeyBuyButton = AddKeyButton(buttons);
 }
 
-Builder AddDescription(const Builder& parent)
-{
-    return parent.Label("", Theme().SmallFont).Wrapped().Tint(Theme().MutedText);
-}
+Builder AddDescription(const Builder& parent) { return parent.Label("", Theme().SmallFont).Wrapped(); }
 
 void BuildCrateCard(SceneObject& object)
 {

@@ -1,19 +1,17 @@
 #include "content/GameTest.h"
-#include "content/menu/MenuEvents.h"
 #include "content/missions/MissionAssets.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/UiQueries.h"
-#include "game/battle/actors/AIHealth.h"
 #include "game/battle/actors/ActorHealth.h"
+#include "game/battle/kills/KillInfoCollector.h"
 #include "game/menus/missions/MissionDataSo.h"
 #include "game/menus/missions/MissionRewardChest.h"
 #include "game/menus/missions/MissionRewardController.h"
 #include "game/menus/missions/MissionVisual.h"
-#include "game/menus/store/StorePanelController.h"
 #include "game/menus/store/StoreRewardHolder.h"
 #include "game/progression/equipment/EquipmentDataSo.h"
+#include "game/progression/equipment/EquipmentInstance.h"
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
-#include "game/progression/stats/PlayerStatController.h"
 #include "torvelin/bars/TorvelinProgressBar.h"
 
 using namespace Content;
@@ -133,9 +131,9 @@ TEST_F(MissionScreen, ATabWithNoChestLeftLightsNoDot)
 TEST_F(MissionScreen, EachGoButtonLeadsToWhereItsMissionIsDone)
 {
     OpenMissions();
-    const std::pair<const char*, const char*> ways[] = {{"daily_crate", "StorePage"}, {"daily_upgrades", "EquipmentPage"},
-                                                        {"daily_win", "BattlePage"},  {"daily_kills", "BattlePage"},
-                                                        {"daily_battles", "BattlePage"}, {"daily_mining", "Mining"}};
+    const std::pair<const char*, const char*> ways[] = {
+        {"daily_crate", "StorePage"},  {"daily_upgrades", "EquipmentPage"}, {"daily_win", "BattlePage"},
+        {"daily_kills", "BattlePage"}, {"daily_battles", "BattlePage"},     {"daily_mining", "Mining"}};
     for (const auto& [mission, screen] : ways) {
         SCOPED_TRACE(mission);
         ASSERT_TRUE(Play("wait 1"));
@@ -155,15 +153,30 @@ TEST_F(MissionScreen, TheWayToTheMineStopsAtItsLock)
     EXPECT_FALSE(Find("Mining").IsActiveSelf());
 }
 
+TEST_F(MissionScreen, AnItemsNewLevelCountsInBothSets)
+{
+    OpenMissions();
+    auto& inventory = *PlayerEquipmentInventory::Instance();
+    const auto bow =
+        inventory.GetEquipmentInstance(&Assets::Get<EquipmentDataSo>("Bow"), 1, EquipmentRarity::Common, false);
+    inventory.AddItem(bow);
+    bow->LevelUp();
+
+    EXPECT_EQ(Mission("daily_upgrades").ProgressData.CurrentCount, 1);
+    EXPECT_EQ(Mission("weekly_upgrades").ProgressData.CurrentCount, 1);
+}
+
 TEST_F(MissionScreen, AnArenaCountsThePlayersKillsTheWinAndTheBattle)
 {
     ASSERT_TRUE(Play("enter-scene Arena1\n wait-text FIGHT!\n wait 1"));
-    const auto player = Find<PlayerStatController>().ActorHealth;
-    const auto bots = SceneObject::FindAll<AIHealth>();
+    auto& player = Find<ActorHealth>("Player");
+    auto bots = SceneObject::FindAll<ActorHealth>();
+    std::erase(bots, &player);
     for (const auto& bot : bots) {
         // The first is not the player's doing.
-        bot->TakeDamage(1e6f, bot == bots.front() ? bot : player);
-        Player.Wait(0.2f);
+        ActorHealth& killer = bot == bots.front() ? *bots.back() : player;
+        bot->TakeDamage(bot->MaxHealth, killer);
+        KillInfoCollector::CollectKillInfo(killer, *bot, &Assets::Get<EquipmentDataSo>("Gun"));
     }
     Player.Wait(5);
 
