@@ -12,7 +12,6 @@ namespace Engine {
 namespace {
 
 constexpr float TIME_TO_FULL_SPEED = 0.12f;
-constexpr float STEERING_LOOK_AHEAD = 1.5f;
 constexpr float STOP_DISTANCE = 0.02f;
 constexpr float LINK_ENTRY_DISTANCE = 0.3f;
 constexpr float FOOTING_TOLERANCE = 0.05f;
@@ -205,7 +204,7 @@ Vector3 PathAgent::Steer(const NavigationMesh& mesh, const Neighbours& neighbour
     const Corridor::Corner corner = _corridor->NextCorner(mesh);
     const Vector3 way = (corner.Position - _corridor->Position()).Flat();
     const float distance = way.Length();
-    _steeringTarget = MoveTowards(position, corner.Position, STEERING_LOOK_AHEAD);
+    _steeringTarget = corner.Position;
 
     float speed = std::max(MaxSpeed, 0.0f);
     _isAtEnd = false;
@@ -300,7 +299,7 @@ bool PathAgent::Glide(Vector3 target, float seconds)
     const Vector3 from = GetTransform().Position();
     const Vector3 to = MoveTowards(from, target, std::max(MaxSpeed, MIN_RECOVERY_SPEED) * seconds);
     GetTransform().SetPosition(to);
-    _steeringTarget = MoveTowards(to, target, STEERING_LOOK_AHEAD);
+    _steeringTarget = target;
     SetVelocity((to - from).Flat() / seconds);
     Face(seconds);
     return to == target;

@@ -48,7 +48,7 @@ public:
     bool ReachedEndOfPath() const { return _hasPath && _isAtEnd; }
     /// At the path's end, and that end is the destination rather than the nearest point to it.
     bool ReachedDestination() const;
-    /// The point a little way along the path that it steers for, which moves on as long as the agent does.
+    /// The path's next corner, or its end; the agent's own place without a path.
     Vector3 SteeringTarget() const { return _steeringTarget; }
 
     /// At each link the agent stops and waits for the handler's routine, which runs on `owner` and so may disable the

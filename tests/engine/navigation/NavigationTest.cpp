@@ -98,9 +98,7 @@ TEST_F(NavigationTest, AnAgentReportsItsWalkAndStopsAtTheEnd)
     EXPECT_EQ(agent.GetComponent<Rigidbody>()->Velocity(), agent.Velocity());
     EXPECT_TRUE(Near(agent.GetTransform().Forward(), Vector3::Right(), 0.01f));
     EXPECT_NEAR(agent.RemainingDistance(), 15 - PositionOf(agent).X, 0.01f);
-    const Vector3 steeringTarget = agent.SteeringTarget();
-    Step();
-    EXPECT_GT(agent.SteeringTarget().X, steeringTarget.X);
+    EXPECT_NEAR(agent.SteeringTarget().X, 15, 0.01f);
     EXPECT_FALSE(agent.ReachedEndOfPath());
 
     RunFor(3);
