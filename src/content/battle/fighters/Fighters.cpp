@@ -75,11 +75,7 @@ void WireOutcome(const FighterBody& body)
     auto& failRaiser = body.Root.Add<LevelFailRaiser>();
     failRaiser.PlayerHealth = body.Health;
     failRaiser.LevelFailEvent = BattleEvents().Lost;
-
-    Signal<>& onWon = OnEvent(body.Root, BattleEvents().Won);
-    onWon.Connect(failRaiser, &LevelFailRaiser::SetLevelCompleted);
-    // A winner may be standing in the lava, and can no longer walk out of it.
-    onWon.Connect(body.Health, [&health = body.Health] { health.SetImmortal(true); });
+    OnEvent(body.Root, BattleEvents().Won).Connect(failRaiser, &LevelFailRaiser::SetLevelCompleted);
 }
 
 void WireShakes(const FighterBody& body)
