@@ -22,7 +22,7 @@ protected:
     {
         constexpr float SECONDS = 12.0f;
         Hero->SetImmortal(true);
-        Hero->StatsController->CurrentStats->CritChance->BaseValue = 0.0f;
+        Hero->StatsController->CurrentStats->CritChance = std::make_shared<Stat>();
         ActorHealth& rival = AddRival(Vector3(0.6f, 0, 0.8f) * distance);
         rival.SetMaxHealth(ENDLESS_HEALTH, false);
         Player.Wait(SECONDS);
@@ -81,7 +81,7 @@ TEST_P(EachWeaponTest, CreatesNothingPerShotOnceThePoolsAreWarm)
     AddRival({0, 0, 4}).SetMaxHealth(ENDLESS_HEALTH, false);
     // A run of critical hits would rightly need more of their numbers than any run before it.
     for (const auto stats : SceneObject::FindAll<StatControllerCore>()) {
-        stats->CurrentStats->CritChance->BaseValue = 0.0f;
+        stats->CurrentStats->CritChance = std::make_shared<Stat>();
     }
     Player.Wait(20.0f);
 
