@@ -1,6 +1,6 @@
 #include "engine/effects/FloatingNumber.h"
 
-#include "engine/core/Random.h"
+#include "engine/core/Static.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Ease.h"
@@ -17,7 +17,18 @@ constexpr float FADES_FROM = 0.7f;
 
 constexpr float POP_OVERSHOOT = 4.0f;
 
-Static<RandomGenerator> driftChance;
+/// Steps through the unit square that never land near their last few places, so numbers spawned together fan out.
+constexpr Vector2 FAN_STEP{0.7548777f, 0.5698403f};
+/// The share of its rise that a number may fall short by.
+constexpr float RISE_VARIATION = 0.4f;
+
+Static<Vector2> fan;
+
+Vector2 NextPlaceInFan()
+{
+    *fan = {std::fmod(fan->X + FAN_STEP.X, 1.0f), std::fmod(fan->Y + FAN_STEP.Y, 1.0f)};
+    return *fan;
+}
 
 } // namespace
 
@@ -26,7 +37,8 @@ FloatingNumber& FloatingNumber::Spawn(const Prefab& prefab, Vector3 position, st
     FloatingNumber& number = *Pool::Spawn(prefab, position).GetComponent<FloatingNumber>();
     number._label->SetText(number.Prefix + std::string(message) + number.Suffix);
     number._age = 0.0f;
-    number._drift = driftChance->Range(-number.Scatter, number.Scatter);
+    const Vector2 place = NextPlaceInFan();
+    number._flight = {Lerp(-number.Scatter, number.Scatter, place.X), number.Rise * (1.0f - RISE_VARIATION * place.Y), 0};
     number.SetColor(number.Color);
     return number;
 }
@@ -71,7 +83,7 @@ void FloatingNumber::Show()
     const float flown = Eased(Ease::OutCubic, share);
     const float popped = Eased(Ease::OutBack, share / POPPED_AT, POP_OVERSHOOT);
     Transform& mover = *_label->GetTransform().Parent();
-    mover.SetPosition(GetTransform().Position() + Vector3(_drift, Rise, 0.0f) * flown);
+    mover.SetPosition(GetTransform().Position() + _flight * flown);
     mover.SetLocalScale(popped * Height / Style.FontSize);
     _label->Color = _shownColor.WithAlpha(_shownColor.A * InverseLerp(1.0f, FADES_FROM, share));
 }

@@ -18,7 +18,7 @@ public:
     std::string Suffix;
     float Height = 1.0f;   ///< World units an em.
     float Lifetime = 0.9f; ///< Seconds of game time.
-    float Rise = 1.6f;     ///< World units.
+    float Rise = 1.6f;     ///< World units, at most.
     float Scatter = 0.7f;  ///< How far it may drift sideways, so that quick hits do not hide each other.
 
     static FloatingNumber& Spawn(const Prefab& prefab, Vector3 position, std::string_view message = {});
@@ -36,7 +36,7 @@ private:
     Ref<TextBlock> _label;
     Engine::Color _shownColor;
     float _age = 0.0f;
-    float _drift = 0.0f;
+    Vector3 _flight;
 };
 
 } // namespace Engine

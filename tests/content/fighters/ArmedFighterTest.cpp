@@ -23,11 +23,11 @@ protected:
         constexpr float SECONDS = 12.0f;
         Hero->SetImmortal(true);
         Hero->StatsController->CurrentStats->CritChance = std::make_shared<Stat>();
-        ActorHealth& rival = AddRival(Vector3(0.6f, 0, 0.8f) * distance);
-        rival.SetMaxHealth(ENDLESS_HEALTH, false);
+        const Ref<ActorHealth> rival = AddRival(Vector3(0.6f, 0, 0.8f) * distance);
+        rival->SetMaxHealth(ENDLESS_HEALTH, false);
         Player.Wait(SECONDS);
-        const float dealt = ENDLESS_HEALTH - rival.CurrentHealth();
-        rival.GetObject().Destroy();
+        const float dealt = ENDLESS_HEALTH - rival->CurrentHealth();
+        rival->GetObject().Destroy();
         Player.Wait(1.5f);
         return dealt / SECONDS / Hero->StatsController->CurrentStats->Damage->Value();
     }
@@ -51,7 +51,6 @@ TEST_P(EachWeaponTest, EveryEvolutionHitsFromPointBlankToTheEdgeOfItsRangeAndHar
         const float nearest = MeasureDamageRate(1.15f);
         // A rival is in range as soon as its side is.
         const float furthest = MeasureDamageRate(Range() + 0.5f);
-        printf("%s%d %.2f near %.2f far %.2f\n", GetParam(), level, usual, nearest, furthest);
         EXPECT_GT(usual, previous * 1.1f);
         EXPECT_GT(nearest, usual * 0.7f);
         EXPECT_GT(furthest, usual * 0.6f);

@@ -36,9 +36,12 @@ ActorHealth& DuelTest::AddRival(Vector3 offset)
 {
     const Vector3 place = Hero->GetTransform().Position() + offset;
     SceneObject& rival = Content::Fighters().StandingRival.Instantiate(place, Quaternion::LookRotation(-offset));
+    ActorHealth& health = *rival.GetComponent<ActorHealth>();
     // Its health and its weapon come a moment after it starts.
+    health.SetImmortal(true);
     Player.Wait(0.15f);
-    return *rival.GetComponent<ActorHealth>();
+    health.SetImmortal(false);
+    return health;
 }
 
 } // namespace Testing
