@@ -40,7 +40,11 @@ void RayHitProjectile::CastStep()
         return;
     }
     const Vector3 step = _previousPosition - from;
-    if (const auto hit = Physics::Raycast({from, step}, step.Length() + RAY_OVERLAP, CollisionMask())) {
+    // A fighter that walked into the shot, or swelled from a hit, holds the ray's origin, and no ray would find it.
+    std::array<Ref<Collider>, 1> around;
+    if (Physics::OverlapSphere(from, RAY_OVERLAP, around, CollisionMask()) > 0 && FindTarget(around[0])) {
+        RegisterHit({.Point = from, .Normal = -step.Normalized(), .Collider = around[0]});
+    } else if (const auto hit = Physics::Raycast({from, step}, step.Length() + RAY_OVERLAP, CollisionMask())) {
         RegisterHit(*hit);
     }
 }

@@ -99,6 +99,16 @@ TEST_F(ProjectilesTest, ABulletThatMeetsAnObstacleFliesOnSpentAndIsFreshWhenReus
     EXPECT_TRUE(Projectiles().empty());
 }
 
+TEST_F(ProjectilesTest, ABulletHitsAFighterWhoStepsOntoItBetweenTwoFrames)
+{
+    const Ref<ProjectileObjectBase> bullet = Launch(*Bullet, Player, 8);
+    RunFor(0.1f);
+    ASSERT_EQ(Bot.CurrentHealth(), 100);
+    Bot.GetTransform().SetPosition(bullet->GetTransform().Position().Flat());
+    RunFor(0.1f);
+    EXPECT_EQ(Bot.CurrentHealth(), 90);
+}
+
 TEST_F(ProjectilesTest, TheSpawnCheckHitsAnEnemyThatTheMuzzleReachesPast)
 {
     auto& data = AddProjectile<DirectionalMoveProjectile, RaycastHitProjectile>(
