@@ -38,7 +38,8 @@ FloatingNumber& FloatingNumber::Spawn(const Prefab& prefab, Vector3 position, st
     number._label->SetText(number.Prefix + std::string(message) + number.Suffix);
     number._age = 0.0f;
     const Vector2 place = NextPlaceInFan();
-    number._flight = {Lerp(-number.Scatter, number.Scatter, place.X), number.Rise * (1.0f - RISE_VARIATION * place.Y), 0};
+    number._flight = {Lerp(-number.Scatter, number.Scatter, place.X), number.Rise * (1.0f - RISE_VARIATION * place.Y),
+                      0};
     number.SetColor(number.Color);
     return number;
 }

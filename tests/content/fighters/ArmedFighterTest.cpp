@@ -31,7 +31,6 @@ protected:
         Player.Wait(1.5f);
         return dealt / SECONDS / Hero->StatsController->CurrentStats->Damage->Value();
     }
-
 };
 
 class EachWeaponTest : public ArmedFighterTest, public ::testing::WithParamInterface<const char*> {};

@@ -10,6 +10,7 @@
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
 #include "game/progression/rewards/RewardHolder.h"
 #include "game/progression/tokens/UpgradeTokenHolder.h"
+#include "torvelin/contact/ICollidable.h"
 #include "torvelin/currency/BalanceManager.h"
 #include "torvelin/formats/MoneyFormat.h"
 
@@ -53,6 +54,10 @@ TEST_F(WonBattleTest, EverythingTheWinScreenListsIsInTheSaveAfterwards)
     // So that the win hangs on the autoplayer's skill in nothing but finding its rivals.
     ActorHealth& hero = Find<ActorHealth>("Player");
     hero.SetImmortal(true);
+    // What lies about from the start is credited without being listed.
+    for (const auto placed : SceneObject::FindAll<Torvelin::ICollidable>()) {
+        placed.As<Component>()->GetObject().Destroy();
+    }
 
     ASSERT_TRUE(Play("autoplay\n expect VICTORY!\n wait 1"));
     EXPECT_GT(hero.BattleStats->GetStatHolder(ResourceType::Damage)->Level(), 1) << "the autoplayer gathers";
@@ -63,7 +68,7 @@ TEST_F(WonBattleTest, EverythingTheWinScreenListsIsInTheSaveAfterwards)
     EXPECT_GT(coins, 0);
     EXPECT_GT(tokens, 0);
     EXPECT_GT(xp, 0.0f);
-    EXPECT_TRUE(Play("expect " + Torvelin::MoneyFormat::Format(coins)));
+    EXPECT_TRUE(Play("expect " + Torvelin::MoneyFormat::DefaultWithoutIcon(coins)));
 
     // Before the menu, where a new level pays coins of its own.
     const Fortune after = RelaunchAndCount();
