@@ -1,0 +1,79 @@
+#include "engine/ui/ItemView.h"
+#include "engine/ui/TextBlock.h"
+#include "engine/ui/UiBlock2D.h"
+#include "game/battle/level_end/LevelEndPanel.h"
+#include "game/progression/rewards/RewardHolder.h"
+#include "game/progression/tokens/UpgradeToken.h"
+#include "game/progression/visuals/CountVisuals.h"
+#include "game/progression/visuals/EquipmentVisualControllers.h"
+#include "game/progression/visuals/VisualLibraries.h"
+#include "game/support/ProgressionTest.h"
+
+namespace Game {
+
+using namespace Engine;
+
+namespace {
+
+class LevelEndPanelTest : public Testing::ProgressionTest {
+protected:
+    LevelEndPanelTest()
+    {
+        Boot();
+        Panel.XpAmountText = Make<TextBlock>();
+        Panel.RewardContainer = Panel.GetTransform();
+        Panel.CoinRewardView = Prefab("Coins", [](SceneObject& view) {
+            view.Add<ItemView>().SetVisuals<CoinVisual>().CountText = view.Add<TextBlock>();
+        });
+        Panel.TokenRewardView = Prefab("Tokens", [](SceneObject& view) {
+            auto& visual = view.Add<ItemView>().SetVisuals<UpgradeTokenVisual>();
+            visual.CountText = view.Add<TextBlock>();
+            visual.IconBlock = view.AddChild("Icon").Add<UiBlock2D>();
+        });
+        Panel.EquipmentRewardView = Prefab("Item", [](SceneObject& view) {
+            auto& visual = view.Add<ItemView>().SetVisuals<RewardPanelEquipmentVisual>();
+            visual.IconImage = visual.CategoryImage = visual.ItemBg = view.AddChild("Icon").Add<UiBlock2D>();
+            visual.RarityColors = &Assets::Add<RarityColorLibrary>("Colors");
+            visual.RarityColors->RarityColors.emplace_back();
+            visual.CategoryIconLibrary = &Assets::Add<EquipmentCategoryIconLibrary>("Icons");
+            view.Add<RewardPanelEquipmentVisualController>();
+        });
+    }
+
+    /// Each view's name with its count, or with its item's subtype.
+    std::vector<std::string> Views() const
+    {
+        std::vector<std::string> views;
+        for (const Transform* child : Panel.RewardContainer->Children()) {
+            const SceneObject& view = child->GetObject();
+            const auto item = view.GetComponent<RewardPanelEquipmentVisualController>();
+            views.push_back(item ? Format("Item {}", item->Equipment()->Data->SubtypeID) : view.Name + " " + view.GetComponent<TextBlock>()->Text());
+        }
+        return views;
+    }
+
+    LevelEndPanel& Panel = Make<LevelEndPanel>();
+};
+
+TEST_F(LevelEndPanelTest, ItListsCoinsBeforeMultipliersThenItemsAsPaidThenTokensByType)
+{
+    Panel.SpawnRewardViews();
+    EXPECT_EQ(Panel.XpAmountText->Text(), "0");
+    EXPECT_TRUE(Views().empty());
+
+    for (const EquipmentType type : {EquipmentType::Armor, EquipmentType::Weapon, EquipmentType::Weapon}) {
+        std::make_shared<TokenReward>(&TokenFor(type))->Pay(1);
+    }
+    for (const int subtype : {5, 2}) {
+        std::make_shared<EquipmentReward>(&Definition(subtype))->Pay(1);
+        std::make_shared<CoinReward>(100)->Pay(3);
+        RewardHolder::AddReward(std::make_shared<XpReward>(700));
+    }
+    Panel.SpawnRewardViews();
+    EXPECT_EQ(Panel.XpAmountText->Text(), "1400");
+    EXPECT_EQ(Views(), (std::vector<std::string>{"Coins x200", "Item 5", "Item 2", "Tokens x2", "Tokens x1"}));
+}
+
+} // namespace
+
+} // namespace Game
