@@ -2,6 +2,7 @@
 #include "engine/effects/ParticleEffect.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/save/SaveStore.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiBlock2D.h"

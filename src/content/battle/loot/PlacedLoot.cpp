@@ -32,7 +32,7 @@ constexpr float PACK_HOVER_HEIGHT = 0.12f;
 
 constexpr float HOVER_DISTANCE = 0.25f;
 constexpr float HOVER_DURATION = 0.9f;
-constexpr float COUNT_HEIGHT = 1.2f;
+constexpr float COUNT_HEIGHT = 1.4f;
 constexpr float COUNT_FONT = 44.0f;
 constexpr float TOKEN_ICON_SIZE = 110.0f;
 

@@ -20,8 +20,8 @@ using namespace Game;
 
 namespace {
 
-constexpr float COUNT_HEIGHT = 2.5f;
-constexpr float WARNING_HEIGHT = 3.6f;
+constexpr float COUNT_HEIGHT = 3.2f;
+constexpr float WARNING_HEIGHT = 4.4f;
 constexpr Vector3 HIT_POINT{0.0f, 1.0f, 0.0f};
 constexpr float ICON_SIZE = 56.0f;
 constexpr float COUNT_FONT = 48.0f;

@@ -87,7 +87,7 @@ TEST_F(ArenaCollectiblesTest, PlacedCoinsAndTokensPayWhatTheyWereFilledWith)
         }
         tokens.InitData(&TokenFor(EquipmentType::Pet), 3);
         tokens.OnCollide();
-        EXPECT_EQ(Tokens(EquipmentType::Pet).Amount(), hasVisual ? 3 : 0);
+        EXPECT_EQ(Tokens(EquipmentType::Pet).CurrentAmount(), hasVisual ? 3 : 0);
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(BattleLootTest, PickUpsPayThePlayerOnArrivalAndNobodyWhenABotTakesThem)
     RunFor(0.5f);
     EXPECT_EQ(Coins(), 450);
     EXPECT_EQ(TotalAmount(RewardHolder::GetCoinRewards()), 300);
-    EXPECT_EQ(Tokens(EquipmentType::Weapon).Amount(), 2);
+    EXPECT_EQ(Tokens(EquipmentType::Weapon).CurrentAmount(), 2);
     EXPECT_EQ(Inventory().Inventory.size(), 1U);
 }
 
@@ -136,7 +136,7 @@ TEST_F(BattleLootTest, ADummyDropsExactlyWhatItWasGiven)
     Kill(dummy);
     RunFor(2);
     EXPECT_EQ(Coins(), 300);
-    EXPECT_EQ(Tokens(EquipmentType::Shoes).Amount(), 3);
+    EXPECT_EQ(Tokens(EquipmentType::Shoes).CurrentAmount(), 3);
     ASSERT_EQ(Inventory().Inventory.size(), 1U);
     EXPECT_EQ(Inventory().Inventory[0]->Data, &Definition(4));
 }

@@ -42,6 +42,7 @@ protected:
     {
         auto& effect = Assets::Add<ParticleEffect>("Effect");
         effect.Loops = true;
+        effect.Layers.emplace_back().Rate = 10;
         auto& particles = skill.GetObject().AddChild("Particles").Add<ParticleSystem>();
         particles.Effect = &effect;
         particles.PlaysOnEnable = false;
@@ -164,7 +165,7 @@ TEST_F(PetsTest, ABoosterGivesItsModifierAndShowsItForAsLongAsItLasts)
         skill.Modifier->Duration = 0.4f;
         skill.SpeedParticle = AddParticles(skill);
     }));
-    for (const auto& [wait, isBoosted] : {std::pair{1.9f, false}, {0.3f, true}, {0.5f, false}, {0.5f, true}}) {
+    for (const auto& [wait, isBoosted] : {std::pair{1.9f, false}, {0.3f, true}, {0.75f, false}, {0.25f, true}}) {
         RunFor(wait);
         EXPECT_FLOAT_EQ(owner.StatsController->CurrentStats->MovementSpeed->Value(), isBoosted ? 5 : 4);
         EXPECT_EQ(SceneObject::FindAny<PetActorModifierSkill>()->SpeedParticle->IsPlaying(), isBoosted);
