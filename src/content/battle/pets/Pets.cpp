@@ -31,6 +31,7 @@ using namespace Game;
 
 namespace {
 
+constexpr float MODEL_SCALE = 1.2f;
 constexpr float SHOT_LIFETIME = 1.0f;
 constexpr Vector3 SHOT_ZONE{0.3f, 1.0f, 0.3f};
 
@@ -159,6 +160,7 @@ PetBody AddPetBody(SceneObject& root, const Model& model, const PetManner& manne
     root.Add<PetDeathController>().DeathEffect = PooledParticles(manner.DeathEffect);
 
     SceneObject& looks = root.AddChild("Looks");
+    looks.GetTransform().SetLocalScale(MODEL_SCALE);
     looks.Add<Torvelin::ScaleFromZero>();
     return {root, model.Instantiate(looks), follow};
 }

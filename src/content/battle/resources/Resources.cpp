@@ -22,7 +22,7 @@ namespace {
 
 constexpr float COUNT_HEIGHT = 3.2f;
 constexpr float WARNING_HEIGHT = 4.4f;
-constexpr Vector3 HIT_POINT{0.0f, 1.0f, 0.0f};
+constexpr float NUMBER_HEIGHT = 3.8f; ///< Clear of the bar over a fighter who stands in front.
 constexpr float ICON_SIZE = 56.0f;
 constexpr float COUNT_FONT = 48.0f;
 constexpr float WARNING_FONT = 60.0f;
@@ -67,7 +67,7 @@ void AddLabels(ResourceObject& resource, const Prefab& damageNumber)
     AddWorldLabel(warning, "Warning", 0.0f).Label("MAX LEVEL", WARNING_FONT).Tint(Theme().GoldText);
     resource.MaxWarningText = warning.GetTransform();
 
-    resource.DamageTextSpawner = root.AddChild("Numbers", HIT_POINT).Add<Torvelin::FloatingTextSpawner>();
+    resource.DamageTextSpawner = root.AddChild("Numbers", Vector3::Up() * NUMBER_HEIGHT).Add<Torvelin::FloatingTextSpawner>();
     resource.DamageTextSpawner->Prefab = damageNumber;
 }
 
