@@ -39,7 +39,8 @@ protected:
     void Begin(std::string_view pet = {})
     {
         if (!pet.empty()) {
-            PlayerEquipmentInventory::Instance()->AddItem(&Assets::Get<EquipmentDataSo>(pet), 1, EquipmentRarity::Common, true);
+            PlayerEquipmentInventory::Instance()->AddItem(&Assets::Get<EquipmentDataSo>(pet), 1,
+                                                          EquipmentRarity::Common, true);
         }
         EnterScene(SceneIndex::Arena1);
         ASSERT_TRUE(Play("wait-text FIGHT!"));
@@ -172,7 +173,8 @@ TEST_F(BattleStatFileTest, AShortListOfLevelsOrAFreeLevelIsAMistake)
     AssetLoader loader(DataFolder());
     LoadBattleStats(loader);
     const std::string mistakes = ::testing::PrintToString(loader.Mistakes());
-    for (const char* place : {"Health.Levels: expected an entry for each of the 3", "Health.RequiredResources: expected a price"}) {
+    for (const char* place :
+         {"Health.Levels: expected an entry for each of the 3", "Health.RequiredResources: expected a price"}) {
         EXPECT_NE(mistakes.find(place), std::string::npos) << place;
     }
 }

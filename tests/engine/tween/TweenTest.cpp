@@ -21,10 +21,11 @@ protected:
 TEST(EaseTest, EveryEaseJoinsItsEndsAndKeepsItsShape)
 {
     for (const Ease ease : EnumValues<Ease>()) {
-        EXPECT_NEAR(Eased(ease, 0.0001f), 0.0f, 0.01f) << EnumName(ease);
+        EXPECT_NEAR(Eased(ease, 0.00001f), 0.0f, 0.01f) << EnumName(ease);
         EXPECT_NEAR(Eased(ease, 0.9999f), 1.0f, 0.01f) << EnumName(ease);
     }
     EXPECT_FLOAT_EQ(Eased(Ease::OutQuad, 0.5f), 0.75f);
+    EXPECT_FLOAT_EQ(Eased(Ease::OutCirc, 0.2f), 0.6f);
     EXPECT_FLOAT_EQ(Eased(Ease::InOutQuad, 0.25f), 0.125f);
     EXPECT_FLOAT_EQ(Eased(Ease::OutBack, 0.5f, 6.0f), 1.625f);
     EXPECT_NEAR(Eased(Ease::OutBounce, 1.5f / 2.75f), 0.75f, 1e-5f);

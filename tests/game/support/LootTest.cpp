@@ -1,3 +1,4 @@
+#include "game/support/LootTest.h"
 #include "engine/effects/FloatingNumber.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/effects/ParticleSystem.h"
@@ -12,7 +13,6 @@
 #include "game/battle/stats/BattleStatsController.h"
 #include "game/battle/stats/ResourceInventory.h"
 #include "game/progression/visuals/VisualLibraries.h"
-#include "game/support/LootTest.h"
 #include "torvelin/hud/FloatingTextSpawner.h"
 #include "torvelin/materials/MaterialFx.h"
 
@@ -39,7 +39,9 @@ LootTest::LootTest()
     Physics::SetCollisionMask(PICK_UP, LayerMask::Of(FIGHTER));
     for (BattleStatSo* stat : {DamageStat, HealthStat, GatherStat}) {
         stat->RequiredResources = LinearCurve(5.9f, 0);
-        stat->ItemToCollect->ItemPrefab = Prefab("Item", [stat](SceneObject& root) { MakePickUp<ItemObject>(root, PICK_UP).ItemData = stat->ItemToCollect; });
+        stat->ItemToCollect->ItemPrefab = Prefab("Item", [stat](SceneObject& root) {
+            MakePickUp<ItemObject>(root, PICK_UP).ItemData = stat->ItemToCollect;
+        });
     }
     auto& colors = Assets::Add<RarityColorLibrary>("Colors");
     colors.RarityColors.emplace_back();
@@ -100,7 +102,10 @@ RewardSpawner& LootTest::AddSpawnerTo(SceneObject& object) const
     return spawner;
 }
 
-int LootTest::ItemsOf(const ActorHealth& fighter, const BattleStatSo* stat) { return fighter.BattleStats->Inventory->GetAmount(stat->ItemToCollect); }
+int LootTest::ItemsOf(const ActorHealth& fighter, const BattleStatSo* stat)
+{
+    return fighter.BattleStats->Inventory->GetAmount(stat->ItemToCollect);
+}
 
 void LootTest::GivePerk(std::string_view saveKey) { SaveStore::Save(saveKey, true); }
 

@@ -67,7 +67,8 @@ void AddLabels(ResourceObject& resource, const Prefab& damageNumber)
     AddWorldLabel(warning, "Warning", 0.0f).Label("MAX LEVEL", WARNING_FONT).Tint(Theme().GoldText);
     resource.MaxWarningText = warning.GetTransform();
 
-    resource.DamageTextSpawner = root.AddChild("Numbers", Vector3::Up() * NUMBER_HEIGHT).Add<Torvelin::FloatingTextSpawner>();
+    resource.DamageTextSpawner =
+        root.AddChild("Numbers", Vector3::Up() * NUMBER_HEIGHT).Add<Torvelin::FloatingTextSpawner>();
     resource.DamageTextSpawner->Prefab = damageNumber;
 }
 

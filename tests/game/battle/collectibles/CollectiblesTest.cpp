@@ -36,7 +36,8 @@ protected:
             pack.GetObject().Add<SphereCollider>(3.0f).SetTrigger(true);
             pack.PlayerExclusive = isPlayerExclusive;
             pack.CollectEffect = Prefab("Sparkle", [](SceneObject&) {});
-            pack.CollectSfxPlayer = Sounds.AddPlayer(pack.GetObject().AddChild("Sfx"), Torvelin::SoundEffects::HpCollect);
+            pack.CollectSfxPlayer =
+                Sounds.AddPlayer(pack.GetObject().AddChild("Sfx"), Torvelin::SoundEffects::HpCollect);
         });
     }
 

@@ -98,7 +98,7 @@ TEST_F(GatheringTest, OnlyWhatIsInFrontAndOnTheSameLevelIsInRange)
     const struct {
         Vector3 Position;
         bool IsInRange;
-    } cases[] = {{{0, 0, 2}, true},    {{2, 0, 0.5f}, true},  {{2, 0, 0.3f}, false}, {{0, 0, -2}, false},
+    } cases[] = {{{0, 0, 2}, true},    {{2, 0, 0.5f}, true},  {{2, 0, 0.3f}, false},  {{0, 0, -2}, false},
                  {{0, 0.6f, 2}, true}, {{0, 0.8f, 2}, false}, {{0, -0.8f, 2}, false}, {{0, 0, 4}, false}};
     for (const auto& test : cases) {
         SceneObject& resource = AddResource(test.Position);

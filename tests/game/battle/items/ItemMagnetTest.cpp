@@ -1,5 +1,5 @@
-#include "engine/scene/Pool.h"
 #include "game/battle/items/ItemMagnet.h"
+#include "engine/scene/Pool.h"
 #include "game/battle/items/ItemObject.h"
 #include "game/battle/stats/BattleStatsController.h"
 #include "game/support/LootTest.h"

@@ -1,7 +1,7 @@
+#include "game/battle/level_end/LevelEndPanel.h"
 #include "engine/ui/ItemView.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiBlock2D.h"
-#include "game/battle/level_end/LevelEndPanel.h"
 #include "game/progression/rewards/RewardHolder.h"
 #include "game/progression/tokens/UpgradeToken.h"
 #include "game/progression/visuals/CountVisuals.h"
@@ -47,7 +47,8 @@ protected:
         for (const Transform* child : Panel.RewardContainer->Children()) {
             const SceneObject& view = child->GetObject();
             const auto item = view.GetComponent<RewardPanelEquipmentVisualController>();
-            views.push_back(item ? Format("Item {}", item->Equipment()->Data->SubtypeID) : view.Name + " " + view.GetComponent<TextBlock>()->Text());
+            views.push_back(item ? Format("Item {}", item->Equipment()->Data->SubtypeID)
+                                 : view.Name + " " + view.GetComponent<TextBlock>()->Text());
         }
         return views;
     }

@@ -57,7 +57,10 @@ protected:
         });
     }
 
-    static void Report(ActorHealth& killer, ActorHealth& victim) { KillInfoCollector::OnKillInfoCollected->Invoke({killer, victim}); }
+    static void Report(ActorHealth& killer, ActorHealth& victim)
+    {
+        KillInfoCollector::OnKillInfoCollected->Invoke({killer, victim});
+    }
 
     Torvelin::IntRef& Alive = Assets::Add<Torvelin::IntRef>("Alive", 5);
 };
@@ -68,7 +71,9 @@ TEST_F(BattleLootTest, AChestRollsItsRangesAndDoublesThemForThePlayerWithTheRich
     const struct {
         Ref<ActorHealth> Opener;
         std::set<int> Coins, Tokens, Items;
-    } cases[] = {{AddPlayer(), {4, 6, 8}, {0, 2}, {1, 2}}, {AddBot({20, 0, 0}), {2, 3, 4}, {0, 1}, {1}}, {nullptr, {2, 3, 4}, {0, 1}, {1}}};
+    } cases[] = {{AddPlayer(), {4, 6, 8}, {0, 2}, {1, 2}},
+                 {AddBot({20, 0, 0}), {2, 3, 4}, {0, 1}, {1}},
+                 {nullptr, {2, 3, 4}, {0, 1}, {1}}};
     for (const auto& test : cases) {
         std::set<int> coins, tokens, items;
         for (int i = 0; i < 40; ++i) {

@@ -1,5 +1,5 @@
-#include "game/battle/kills/KillInfoCollector.h"
 #include "game/battle/perks/KillPerks.h"
+#include "game/battle/kills/KillInfoCollector.h"
 #include "game/progression/perks/StatPerks.h"
 #include "game/progression/stats/PlayerStatController.h"
 #include "game/support/LootTest.h"
@@ -14,7 +14,8 @@ class KillPerksTest : public Testing::LootTest {
 protected:
     ActorHealth& AddHealer()
     {
-        ActorHealth& player = AddPlayer({}, [](ActorHealth& health) { health.GetObject().Add<HealShotController>().HealPercentage = 0.2f; });
+        ActorHealth& player = AddPlayer(
+            {}, [](ActorHealth& health) { health.GetObject().Add<HealShotController>().HealPercentage = 0.2f; });
         Settle();
         player.TakeDamage(50, nullptr);
         return player;

@@ -60,7 +60,9 @@ protected:
     ActorHealth& AddOwner(const Prefab& pet)
     {
         Give(PET_SUBTYPE)->Equip();
-        return AddPlayer({}, [pet](ActorHealth& health) { health.GetObject().Add<PetSpawner>().Pets = {Healer(PET_SUBTYPE + 1), pet}; });
+        return AddPlayer({}, [pet](ActorHealth& health) {
+            health.GetObject().Add<PetSpawner>().Pets = {Healer(PET_SUBTYPE + 1), pet};
+        });
     }
 };
 
@@ -159,12 +161,13 @@ TEST_F(PetsTest, ALooterShootsTheClosestResource)
 
 TEST_F(PetsTest, ABoosterGivesItsModifierAndShowsItForAsLongAsItLasts)
 {
-    const ActorHealth& owner = AddOwner(PetTemplate<PetActorModifierSkill>(PET_SUBTYPE, [](PetActorModifierSkill& skill) {
-        skill.Modifier = std::make_shared<StatModifier>(1.0f, StatModifierType::Additive, StatType::MovementSpeed);
-        skill.Modifier->Timed = true;
-        skill.Modifier->Duration = 0.4f;
-        skill.SpeedParticle = AddParticles(skill);
-    }));
+    const ActorHealth& owner =
+        AddOwner(PetTemplate<PetActorModifierSkill>(PET_SUBTYPE, [](PetActorModifierSkill& skill) {
+            skill.Modifier = std::make_shared<StatModifier>(1.0f, StatModifierType::Additive, StatType::MovementSpeed);
+            skill.Modifier->Timed = true;
+            skill.Modifier->Duration = 0.4f;
+            skill.SpeedParticle = AddParticles(skill);
+        }));
     for (const auto& [wait, isBoosted] : {std::pair{1.9f, false}, {0.3f, true}, {0.75f, false}, {0.25f, true}}) {
         RunFor(wait);
         EXPECT_FLOAT_EQ(owner.StatsController->CurrentStats->MovementSpeed->Value(), isBoosted ? 5 : 4);

@@ -50,7 +50,8 @@ TEST_F(BattleStatsTest, TheGathererPerkRaisesOnlyThePlayersToolAfterHalfASecond)
 
 TEST_F(BattleStatsTest, AnIconOutsideTheListIsTheLast)
 {
-    const std::vector<Sprite*> icons{&Assets::Add<SvgSprite>("A", ""), &Assets::Add<SvgSprite>("B", ""), &Assets::Add<SvgSprite>("C", "")};
+    const std::vector<Sprite*> icons{&Assets::Add<SvgSprite>("A", ""), &Assets::Add<SvgSprite>("B", ""),
+                                     &Assets::Add<SvgSprite>("C", "")};
     HealthStat->UseIconList = true;
     HealthStat->Icons = icons;
     DamageStat->EvolutionLibrary = Evolutions;

@@ -54,7 +54,8 @@ TEST_F(ResourceUiTest, ALineFollowsGainsAndLevelsOfAnInventoryThatArrivesLate)
 TEST_F(ScrollHelperTest, AnAnimatedScrollLocksTheScrollerAndIgnoresASecond)
 {
     SceneObject& list = SceneObject::Create("List");
-    UiBlock& viewport = list.Add<UiBlock>().SetSize(100, 400).SetPadding({.Top = 10, .Bottom = 30}).SetLayout({.Axis = Axis::Y});
+    UiBlock& viewport =
+        list.Add<UiBlock>().SetSize(100, 400).SetPadding({.Top = 10, .Bottom = 30}).SetLayout({.Axis = Axis::Y});
     auto& helper = list.Add<VekaScrollHelper>();
     helper.ContentBlock = list.AddChild("Content").Add<UiBlock>().SetSize(100, 1000);
     helper.Scroller = list.Add<Scroller>();
