@@ -26,7 +26,7 @@ MainScreenChapterController& AddBadge(const Ui::Builder& column, SceneObject& lo
     const auto badge = column.Group("ChapterBadge").AsColumn(0, Justify::Center);
     const auto stage = badge.Group("Stage").Size(900);
     stage.Rays(1200, Theme().Text.WithAlpha(0.3f));
-    const auto picture = stage.Icon(nullptr, 880);
+    const auto picture = stage.Icon(nullptr, 820);
     auto& drift = picture.Add<InfinitySymbolMovement>();
     drift.Speed = 0.7f;
     drift.XScale = 12.0f;

@@ -1,10 +1,13 @@
 #include "content/GameTest.h"
 #include "content/battle/BattleShared.h"
+#include "content/menu/MenuCharacter.h"
 #include "content/menu/MenuEvents.h"
 #include "content/progression/Progression.h"
-#include "engine/ui/ItemView.h"
 #include "engine/ui/TextBlock.h"
+#include "game/battle/weapons/WeaponDataSoBase.h"
+#include "game/battle/weapons/WeaponObjectBase.h"
 #include "game/menus/rewards/RewardContainer.h"
+#include "game/menus/rewards/StoreRewardsUiController.h"
 #include "game/menus/store/StoreRewardHolder.h"
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
 #include "game/progression/stats/PlayerLevelUpBuffs.h"
@@ -38,7 +41,7 @@ protected:
         return *reward;
     }
 
-    /// Each card of the results panel as its name and its last text.
+    /// The last text of each card in the results panel.
     std::vector<std::string> ResultCards() const
     {
         std::vector<std::string> cards;
@@ -101,6 +104,40 @@ TEST_F(MainMenuScreen, TheResultsAreSummedByKindInAFixedOrderAndPaidOnTheClaim)
     MenuEvents().OpenResults->Raise();
     ASSERT_TRUE(Play("wait 1\n expect Everything is collected.\n tap ClaimRewards\n tap ChaptersTab"));
     EXPECT_EQ(Coins(), 255);
+}
+
+TEST_F(MainMenuScreen, TheResultsShowOnlyTheCrateBeingOpened)
+{
+    OpenMenu();
+    const auto& crates = Find<ChestResultUiController>("ResultsLayer");
+    for (StoreCrateData* crate : {crates.Chest3Data, crates.Chest1Data, crates.Chest2Data}) {
+        MenuEvents().SelectedCrate->SetValue(crate);
+        MenuEvents().OpenCrateResults->Raise();
+        EXPECT_EQ(crates.Chest1View->IsActiveInHierarchy(), crate == crates.Chest1Data);
+        EXPECT_EQ(crates.Chest2View->IsActiveInHierarchy(), crate == crates.Chest2Data);
+        EXPECT_EQ(crates.Chest3View->IsActiveInHierarchy(), crate == crates.Chest3Data);
+    }
+}
+
+TEST_F(MainMenuScreen, TheCharacterHoldsTheEquippedWeaponAndNothingElse)
+{
+    EnterScene(SceneIndex::BattleLoading);
+    Build("Portrait", [](SceneObject& object) { AddMenuCharacter(Ui::Builder(object)); });
+    const auto held = [this] {
+        std::string names;
+        for (const auto& weapon : Find("CharacterStage").GetComponentsInChildren<WeaponObjectBase>()) {
+            names += weapon->Data->Name;
+        }
+        return names;
+    };
+    PlayerEquipmentInventory& inventory = *PlayerEquipmentInventory::Instance();
+    for (const std::string weapon : {"Sword", "Bow"}) {
+        inventory.AddItem(&Assets::Get<EquipmentDataSo>(weapon), 1, EquipmentRarity::Common, true);
+        ASSERT_TRUE(Play("wait 0.1"));
+        EXPECT_EQ(held(), weapon + "1");
+        inventory.RemoveItem(inventory.GetEquippedEquipment(EquipmentType::Weapon));
+        EXPECT_EQ(held(), "");
+    }
 }
 
 TEST_F(MainMenuScreen, LeavingTheMenuPaysWhatIsPendingAndSavesItWithTheAdvance)
