@@ -39,13 +39,20 @@ protected:
 };
 
 /// Controls an item in the forge's grid.
-class ForgeEquipmentVisualController final : public EquipmentVisualController<ForgeEquipmentVisual> {};
+class ForgeEquipmentVisualController final : public EquipmentVisualController<ForgeEquipmentVisual> {
+public:
+    /// Does nothing when the forge is full or holds another kind of item.
+    void AddToForgePool();
+};
 
 /// Controls an item that the forge made.
 class ForgeResultEquipmentVisualController final : public EquipmentVisualController<ForgeResultEquipmentVisual> {};
 
 /// Controls an item in a forge slot.
-class ForgeSlotEquipmentVisualController final : public EquipmentVisualController<ForgeSlotEquipmentVisual> {};
+class ForgeSlotEquipmentVisualController final : public EquipmentVisualController<ForgeSlotEquipmentVisual> {
+public:
+    void RemoveFromForgePool();
+};
 
 /// Controls the item on the info panel.
 class InfoPanelEquipmentVisualController final : public EquipmentVisualController<InfoPanelEquipmentVisual> {};
