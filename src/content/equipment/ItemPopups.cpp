@@ -1,0 +1,151 @@
+#include "content/equipment/ItemPopups.h"
+
+#include "content/audio/Sounds.h"
+#include "content/menu/MenuScreen.h"
+#include "content/progression/Cards.h"
+#include "content/progression/Progression.h"
+#include "content/ui/Lists.h"
+#include "game/progression/equipment/EquipmentInstance.h"
+#include "game/progression/equipment_screen/DismantlePanel.h"
+#include "game/progression/equipment_screen/EquipmentInfoPanelController.h"
+#include "game/progression/equipment_screen/EquipmentModifierInfoRow.h"
+#include "game/progression/tokens/UpgradeToken.h"
+
+using namespace Engine;
+using namespace Game;
+using namespace Torvelin;
+using Content::Ui::Builder;
+
+namespace Content {
+
+namespace {
+
+using InfoPanel = EquipmentInfoPanelController;
+
+constexpr float CHIP_SIZE = 72.0f;
+
+Builder AddChip(const Builder& place, std::string_view glyph)
+{
+    const Builder chip = place.Shape(std::string(glyph), Color::White(), Theme().Gap);
+    chip.Get<UiBlock2D>().Border = {Theme().Outline, Theme().Ink};
+    chip.Icon(glyph, CHIP_SIZE * 0.66f);
+    return chip;
+}
+
+void MakePerkRow(SceneObject& object)
+{
+    const Builder root = Builder(object).Height(CHIP_SIZE).AsRow();
+    auto& row = root.Add<ItemView>().SetVisuals<EquipmentModifierInfoRow>();
+    const Builder place = root.Group("Chip").Size(CHIP_SIZE);
+    row.LockColorBlock = AddChip(place, "Lock");
+    row.UnlockColorBlock = AddChip(place, "Tick");
+    row.LockedIcon = row.LockColorBlock->GetObject();
+    row.UnlockedIcon = row.UnlockColorBlock->GetObject();
+    row.ModifierDescriptionText = root.Label("").Size(Ui::FILL, Ui::FILL).TextAlign(Align::Left);
+    row.InactiveTextColor = Theme().Grey.Main;
+}
+
+void AddSummary(const Builder& body, InfoPanel& panel)
+{
+    const Builder row = body.Row("Summary", 40);
+    panel.ItemViewController = AddCard(row, CardKind::InfoPanel, 300);
+    const Builder facts = row.Column("Facts", 14);
+
+    const Builder rarity = facts.Row("Rarity", 16, Justify::Start);
+    panel.ItemBg = rarity.Icon(nullptr, 60);
+    panel.RarityText = rarity.Label("", Theme().HeadingFont);
+    panel.LevelText = facts.Label("", Theme().HeadingFont).Width(Ui::FILL).TextAlign(Align::Left);
+
+    const Builder stat = facts.Well("Stat").Height(104).AsRow(16, Justify::Start).Padding(Insets::Symmetric(20, 0));
+    panel.DamageModifierIcon = stat.Icon("Attack", 80);
+    panel.HpModifierIcon = stat.Icon("Heart", 80);
+    panel.BaseModifierText = stat.Label("", Theme().HeadingFont).Tint(Theme().GoldText);
+}
+
+void AddPerks(const Builder& body, InfoPanel& panel)
+{
+    const Builder well = body.Well("Perks").Height(Ui::FIT).AsColumn(16).Padding(Theme().Gap);
+    well.Label("Forge to a higher rarity to unlock perks", Theme().SmallFont).Tint(Theme().MutedText);
+    panel.PerksListView = Ui::AddList(well, "PerkList", {"PerkRow", MakePerkRow}, 16);
+    Ui::AddEmptyNote(well, *panel.PerksListView, "This item has no perks.");
+}
+
+void AddCosts(const Builder& body, InfoPanel& panel)
+{
+    const Builder row = body.Row("Costs");
+    const auto addCost = [&row](std::string_view icon) {
+        const Builder plate = row.Well("Cost").Height(104).AsRow(16);
+        plate.Icon(icon, 84);
+        plate.Label("");
+        return plate;
+    };
+    panel.UpgradeCoinCostText = addCost("Coin").Find("Label");
+    const Builder tokens = addCost("TokenAny");
+    panel.UpgradeTokenCostText = tokens.Find("Label");
+    OpenEquipmentInfoPanel->Connect(panel, [&icon = tokens.Find("Icon").Get<UiBlock2D>()](
+                                               const std::shared_ptr<EquipmentInstance>& item) {
+        icon.SetImage(item->Data->UpgradeData.TokenType->Icon);
+    });
+}
+
+void AddDismantlePopup(const Builder& parent, InfoPanel& info)
+{
+    const auto popup = Ui::Popup::AddUnwired(parent, "Dismantle", "Dismantle");
+    auto& panel = popup.Root.Add<DismantlePanel>();
+    info.DismantlePanel = panel;
+    panel.OnSalvageSfxPlayer = AddUiSfx(info.GetObject(), SoundEffects::EqpSalvage);
+
+    panel.BaseItemView = AddCard(popup.Body, CardKind::Salvage, LARGE_CARD);
+    popup.Body.Icon("Arrow", 100).Turn(180);
+    const Builder refund = popup.Body.Well("Refund").Height(300).AsRow(40);
+    panel.RewardItemView = AddCard(refund, CardKind::Salvage, 230);
+    panel.CoinItemView = AddCard(refund, CardKind::Coin, 230);
+    panel.TokenItemView = AddCard(refund, CardKind::Token, 230);
+    popup.Body.Label("The item goes back to level 1, and you get back all the coins and tokens spent on it.")
+        .Width(Ui::FILL)
+        .Wrapped()
+        .Tint(Theme().MutedText);
+
+    const Builder confirm = popup.Body.Button("ConfirmDismantle", "Dismantle", Theme().Yellow).Width(520);
+    confirm.OnClick(panel, &DismantlePanel::Dismantle).OnClick(info, &InfoPanel::CloseDismantlePanel);
+    popup.Close.OnClick(info, &InfoPanel::CloseDismantlePanel);
+}
+
+} // namespace
+
+ItemInfoButtons AddItemPopups(const MenuScreen& menu)
+{
+    const Builder root = menu.Popups.Group("ItemPopups");
+    const auto popup = Ui::Popup::AddUnwired(root, "ItemInfo", "");
+    auto& panel = root.Add<InfoPanel>();
+    panel.PanelParent = popup.Root;
+    panel.NameText = popup.Title;
+    panel.RarityLevelLibrary = Progression().RarityLevels;
+    panel.RarityColorLibrary = Progression().RarityColors;
+    panel.OnEquipSfxPlayer = AddUiSfx(root.Object(), SoundEffects::EqpEquip);
+    panel.OnUnequipSfxPlayer = AddUiSfx(root.Object(), SoundEffects::EqpUnEquip);
+    panel.OnUpgradeSfxPlayer = AddUiSfx(root.Object(), SoundEffects::EqpLevelUp);
+    popup.Close.OnClick(panel, &InfoPanel::ClosePanel);
+
+    AddSummary(popup.Body, panel);
+    AddPerks(popup.Body, panel);
+    AddCosts(popup.Body, panel);
+
+    const Builder upgrades = popup.Body.Row("Upgrades");
+    const Builder levelUp = upgrades.Button("LevelUpItem", "Level Up", Theme().Yellow).Width(Ui::FILL);
+    panel.LevelUpButton = levelUp.OnClick(panel, &InfoPanel::LevelUp);
+    const Builder maxLevelUp = upgrades.Button("MaxLevelUpItem", "Level Up Max", Theme().Yellow).Width(Ui::FILL);
+    panel.MaxLevelUpButton = maxLevelUp.OnClick(panel, &InfoPanel::MaxLevelUp);
+
+    const Builder actions = popup.Body.Row("Actions");
+    const Builder equip = actions.Button("EquipItem", "").Width(Ui::FILL);
+    equip.OnClick(panel, &InfoPanel::EquipUnequipClick).OnClick(panel, &InfoPanel::ClosePanel);
+    panel.EquipTextBlock = equip.Find("Caption");
+    const Builder dismantle = actions.Button("DismantleItem", "Dismantle", Theme().Red).Width(Ui::FILL);
+    panel.DismantleButton = dismantle.OnClick(panel, &InfoPanel::OpenDismantlePanel);
+
+    AddDismantlePopup(root, panel);
+    return {equip, levelUp, popup.Close};
+}
+
+} // namespace Content
