@@ -34,7 +34,8 @@ EquipmentSlot& AddSlot(const Builder& parent, EquipmentType type)
     slot.EquipmentType = type;
     slot.IconLibrary = Progression().CategoryIcons;
     slot.IconBlock = root.Icon(nullptr, 120).Tint(Theme().Card.Main);
-    slot.VisualsController = AddCard(root, CardKind::Slot, SLOT_SIZE + 10).Named(Format("Worn{}", EnumName(type))).Hidden();
+    slot.VisualsController =
+        AddCard(root, CardKind::Slot, SLOT_SIZE + 10).Named(Format("Worn{}", EnumName(type))).Hidden();
     return slot;
 }
 

@@ -82,10 +82,10 @@ void AddCosts(const Builder& body, InfoPanel& panel)
     panel.UpgradeCoinCostText = addCost("Coin").Find("Label");
     const Builder tokens = addCost("TokenAny");
     panel.UpgradeTokenCostText = tokens.Find("Label");
-    OpenEquipmentInfoPanel->Connect(panel, [&icon = tokens.Find("Icon").Get<UiBlock2D>()](
-                                               const std::shared_ptr<EquipmentInstance>& item) {
-        icon.SetImage(item->Data->UpgradeData.TokenType->Icon);
-    });
+    OpenEquipmentInfoPanel->Connect(
+        panel, [&icon = tokens.Find("Icon").Get<UiBlock2D>()](const std::shared_ptr<EquipmentInstance>& item) {
+            icon.SetImage(item->Data->UpgradeData.TokenType->Icon);
+        });
 }
 
 void AddDismantlePopup(const Builder& parent, InfoPanel& info)

@@ -79,7 +79,9 @@ void AddPreview(const Builder& parent, ForgeAreaController& forge)
 
     SceneObject& hintObject = hint.Object();
     OnMoment(card.Object(), ExecutionTime::Enabled).Connect(hintObject, [&hintObject] { hintObject.SetActive(false); });
-    OnEvent(forge.GetObject(), Events->ScrollBarReset).Connect(hintObject, [&hintObject] { hintObject.SetActive(true); });
+    OnEvent(forge.GetObject(), Events->ScrollBarReset).Connect(hintObject, [&hintObject] {
+        hintObject.SetActive(true);
+    });
 }
 
 void AddAnvil(const Builder& parent, ForgeAreaController& forge)
@@ -110,7 +112,8 @@ void AddGrid(const Builder& bag, ForgeAreaController& forge)
     auto& panel = list.Add<ForgeInventoryPanel>();
     forge.InventoryPanel = panel;
     panel.EquipmentContainer = Ui::AddGrid(list, "ForgeGrid", CardTemplate(CardKind::Forge), 30);
-    Ui::AddEmptyNote(list, *panel.EquipmentContainer, "Nothing to forge yet.\nWin battles and open chests to find items!");
+    Ui::AddEmptyNote(list, *panel.EquipmentContainer,
+                     "Nothing to forge yet.\nWin battles and open chests to find items!");
 
     UiBlock& block = list.Block();
     OnEvent(list.Object(), Events->ScrollBarReset).Connect(block, [&block] { block.SetLayoutOffset(0.0f); });
@@ -123,7 +126,8 @@ Builder AddButtons(const Builder& bag, ForgeAreaController& forge)
     const Builder back = row.Button("CloseForge").Width(200);
     back.Icon("Chevron", 96).Turn(180);
     row.Spacer().Height(0);
-    forge.ForgeAllButton = row.Button("ForgeAll", "Forge All").Width(400).OnClick(forge, &ForgeAreaController::ForgeAllClicked);
+    forge.ForgeAllButton =
+        row.Button("ForgeAll", "Forge All").Width(400).OnClick(forge, &ForgeAreaController::ForgeAllClicked);
     const Builder single = row.Button("ForgeOne", "Forge", Theme().Yellow).Width(400).Hidden();
     forge.ForgeButton = single.OnClick(forge, &ForgeAreaController::ForgeClicked);
     return back;

@@ -3,6 +3,7 @@
 #include "content/audio/Sounds.h"
 #include "content/chapters/ChaptersPage.h"
 #include "content/daily_reward/DailyRewards.h"
+#include "content/equipment/EquipmentPage.h"
 #include "content/menu/BattlePage.h"
 #include "content/menu/MenuScreen.h"
 #include "content/mining/Mining.h"
@@ -11,6 +12,7 @@
 #include "content/progression/Progression.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/settings/Settings.h"
+#include "content/skills/SkillsPage.h"
 #include "content/store/StorePage.h"
 #include "engine/render/Camera.h"
 #include "game/menus/widgets/PaidLevelRecord.h"
@@ -56,6 +58,8 @@ void BuildMainMenuScene()
 
     const MenuScreen menu = MenuScreen::Build();
     AddBattlePage(menu);
+    AddEquipmentPage(menu);
+    AddSkillsPage(menu);
     AddChaptersPage(menu);
     AddStorePage(menu);
     AddDailyRewardPanel(menu);

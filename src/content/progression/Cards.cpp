@@ -144,7 +144,8 @@ void MakeSlotCard(const Builder& root, float size)
 void MakeForgeCard(const Builder& root, float size)
 {
     const auto card = MakeLevelledCard<ForgeEquipmentVisualController>(root, size);
-    card.Shown.Button = root.OnClick(root.Get<ForgeEquipmentVisualController>(), &ForgeEquipmentVisualController::AddToForgePool);
+    card.Shown.Button =
+        root.OnClick(root.Get<ForgeEquipmentVisualController>(), &ForgeEquipmentVisualController::AddToForgePool);
     card.Shown.Button->DimOnDisable = false;
     card.Shown.CategoryImageParent = card.Category;
     card.Shown.IsEquippedIcon = AddEquippedMark(card.Face);
@@ -158,7 +159,8 @@ void MakeForgeCard(const Builder& root, float size)
 void MakeForgeSlotCard(const Builder& root, float size)
 {
     const auto card = MakeLevelledCard<ForgeSlotEquipmentVisualController>(root, size);
-    root.OnClick(root.Get<ForgeSlotEquipmentVisualController>(), &ForgeSlotEquipmentVisualController::RemoveFromForgePool);
+    root.OnClick(root.Get<ForgeSlotEquipmentVisualController>(),
+                 &ForgeSlotEquipmentVisualController::RemoveFromForgePool);
     card.Shown.IsEquippedIcon = AddEquippedMark(card.Face);
 }
 

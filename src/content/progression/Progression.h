@@ -59,7 +59,8 @@ struct ProgressionAssets {
     Torvelin::BoolRef* IsHaveMergableEquipment = NewAsset<Torvelin::BoolRef>("IsHaveMergableEquipment");
     Torvelin::BoolRef* HaveAnyKey = NewAsset<Torvelin::BoolRef>("HaveAnyKey");
     Torvelin::GameEvent* OnAnyEquipmentLevelUp = NewEvent("OnAnyEquipmentLevelUp");
-    Game::PlayerStatControllerRef* PlayerStats = nullptr; ///< Written by AddPlayerStats.
+    Torvelin::GameEvent* OnAnyEquipmentForge = NewEvent("OnAnyEquipmentForge"); ///< Once for each merge.
+    Game::PlayerStatControllerRef* PlayerStats = nullptr;                       ///< Written by AddPlayerStats.
     RewardFlyTargets FlyTargets;
 };
 

@@ -5,6 +5,8 @@
 #include "content/progression/Progression.h"
 #include "content/skills/TowerRows.h"
 #include "content/ui/Lists.h"
+#include "engine/core/Static.h"
+#include "engine/ui/Scroller.h"
 #include "game/menus/widgets/VekaScrollHelper.h"
 #include "game/progression/skill_tower/SkillTowerController.h"
 #include "game/progression/skill_tower/SkillTowerIndicators.h"
@@ -22,7 +24,7 @@ namespace {
 
 constexpr float TRACK_WIDTH = 44.0f;
 
-/// The tab's dot.
+/// What the tab's dot follows.
 struct SkillValues {
     BoolRef* CanUnlockPerk = NewAsset<BoolRef>("CanUnlockPerkInSkillTower");
 };

@@ -48,7 +48,8 @@ void SkillTowerLevelBar::Disabled()
 
 void SkillTowerLevelBar::UpdateBar()
 {
-    Bar->SetProgress(ShareOf(PlayerXpController::Instance()->Level(), Require(Library, "skill tower").GetMaximumLevel()));
+    Bar->SetProgress(
+        ShareOf(PlayerXpController::Instance()->Level(), Require(Library, "skill tower").GetMaximumLevel()));
 }
 
 void SkillTowerNotificationController::Update()
