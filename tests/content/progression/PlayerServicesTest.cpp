@@ -5,12 +5,14 @@
 #include "engine/effects/UiParticleEmitter.h"
 #include "engine/scene/Scenes.h"
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
+#include "game/progression/keys/KeyImageLibrary.h"
 #include "game/progression/keys/PlayerKeyInventory.h"
 #include "game/progression/rewards/LootRewardKinds.h"
 #include "game/progression/tokens/PlayerTokenHolderController.h"
 #include "game/progression/tokens/UpgradeToken.h"
 #include "game/progression/visuals/EquipmentVisualControllers.h"
 #include "torvelin/currency/BalanceManager.h"
+#include "torvelin/hud/FlyingIcons.h"
 
 using namespace Content;
 using namespace Engine;
@@ -102,6 +104,46 @@ TEST_F(PlayerServices, FlyingRewardsGoBackToThePool)
     EXPECT_EQ(overlay.GetComponentsInChildren<UiParticleEmitter>().size(), 6u);
     ASSERT_TRUE(Play("wait 3"));
     EXPECT_TRUE(overlay.GetComponentsInChildren<UiParticleEmitter>().empty());
+}
+
+TEST_F(PlayerServices, ARewardFliesItsOwnIconFromTheGivenPointToItsCounter)
+{
+    EnterBareScene();
+    SceneObject& counter = Ui::Builder::Screen("Screen").Group("Counter").Object();
+    Progression().FlyTargets.Key->SetValue(counter.GetTransform());
+    const auto& overlay = Find<UiBlock>("ScreenEffects");
+
+    // The later rows reuse the first one's pooled burst.
+    const struct {
+        CrateTypes Crate;
+        int Amount;
+        int Icons;
+    } rows[] = {{CrateTypes::Gold, 3, 3},
+                {CrateTypes::Bronze, 0, 0},
+                {CrateTypes::Silver, 400, Torvelin::FlyingUiIcon::MAX_PARTICLE_COUNT}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Amount);
+        KeyReward keys(row.Amount);
+        keys.SetChestType(row.Crate);
+        keys.PlayUiAnimation({0.25f, 0.75f});
+
+        const auto bursts = overlay.GetObject().GetComponentsInChildren<UiParticleEmitter>();
+        ASSERT_EQ(bursts.size(), 1u);
+        EXPECT_EQ(bursts[0]->Icon, Progression().KeyImages->GetSprite(row.Crate));
+        EXPECT_EQ(bursts[0]->AttractorTarget, Ref(counter.GetTransform()));
+        const Object listener;
+        int arrived = 0;
+        bursts[0]->OnParticleArrived.Connect(listener, [&arrived] { ++arrived; });
+
+        Player.Step();
+        if (row.Icons > 0) {
+            const Vector3 start = overlay.GetTransform().InverseTransformPoint(bursts[0]->GetTransform().Position());
+            EXPECT_NEAR(start.X, -0.25f * overlay.CalculatedSize().X, 1.0f);
+            EXPECT_NEAR(start.Y, 0.25f * overlay.CalculatedSize().Y, 1.0f);
+        }
+        ASSERT_TRUE(Play("wait 2"));
+        EXPECT_EQ(arrived, row.Icons);
+    }
 }
 
 TEST_F(PlayerServices, AGridShowsOnlyTheRewardsGivenLast)

@@ -33,8 +33,6 @@ void EquipmentVisualCore::Unbind()
     }
     if (Equipment) {
         Equipment->OnLevelChanged.Disconnect(*this);
-        Equipment->OnCanEquipChanged.Disconnect(*this);
-        Equipment->OnEquipStateChanged.Disconnect(*this);
     }
 }
 

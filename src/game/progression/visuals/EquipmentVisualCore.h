@@ -30,7 +30,7 @@ public:
     /// Unbinds an earlier item first.
     virtual void Bind(std::shared_ptr<EquipmentInstance> equipment);
     /// Stops following the item.
-    void Unbind();
+    virtual void Unbind();
     void UpdateUI();
 
 protected:

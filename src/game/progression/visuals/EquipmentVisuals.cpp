@@ -58,6 +58,15 @@ void InventoryEquipmentVisual::Bind(std::shared_ptr<EquipmentInstance> equipment
     Equipment->UpdateCanEquipState();
 }
 
+void InventoryEquipmentVisual::Unbind()
+{
+    EquipmentVisualCore::Unbind();
+    if (Equipment) {
+        Equipment->OnCanEquipChanged.Disconnect(*this);
+        Equipment->OnEquipStateChanged.Disconnect(*this);
+    }
+}
+
 void InventoryEquipmentVisual::UpdateUIDetails()
 {
     ShowLevel(*LevelText);

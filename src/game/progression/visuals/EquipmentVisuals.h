@@ -61,6 +61,7 @@ public:
     Engine::Ref<Engine::SceneObject> IsEquippedIcon;
 
     void Bind(std::shared_ptr<EquipmentInstance> equipment) override;
+    void Unbind() override;
 
 private:
     void UpdateUIDetails() override;
