@@ -5,6 +5,7 @@
 #include "engine/core/Static.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Application.h"
+#include "torvelin/audio/AudioSettingsTracker.h"
 #include "torvelin/buttons/TorvelinToggle.h"
 #include "torvelin/haptics/HapticsInitializer.h"
 #include "torvelin/settings/SettingsPanel.h"
@@ -59,8 +60,8 @@ SettingsPanelController& AddSettingsPanel(const Ui::Builder& popups)
     controller.Panel = popup.Root;
     popup.Close.OnClick([&controller] { controller.SetPanelActive(false); });
 
-    AddToggleRow(popup.Body, "Sound", "Sound effects", "SfxOn", Sounds().IsSfxEnabled);
-    AddToggleRow(popup.Body, "Music", "Music", "MusicOn", Sounds().IsMusicEnabled);
+    AddToggleRow(popup.Body, "Sound", "Sound effects", AudioSettingsTracker::SFX_SAVE_KEY, Sounds().IsSfxEnabled);
+    AddToggleRow(popup.Body, "Music", "Music", AudioSettingsTracker::MUSIC_SAVE_KEY, Sounds().IsMusicEnabled);
     AddToggleRow(popup.Body, "Vibration", "Vibration", HAPTICS_SAVE_KEY, values->IsHapticsOn);
 
     const auto privacy = popup.Body.Button("Privacy").Width(520).Margin({.Top = Theme().Gap});

@@ -1,6 +1,7 @@
 #include "torvelin/haptics/HapticsAndroidWrapper.h"
 
 #include "engine/core/Math.h"
+#include "torvelin/haptics/AndroidHapticPresets.h"
 
 using namespace Engine;
 
@@ -61,23 +62,29 @@ void HapticsAndroidWrapper::InitVibration()
 
 void HapticsAndroidWrapper::PlayPreset(HapticPreset preset)
 {
+    const auto playOneShot = [this](AndroidHapticPresets::OneShot shot) {
+        AndroidOneShotVibration(shot.Duration, shot.Amplitude);
+    };
+    const auto playPattern = [this](const auto& durations) {
+        AndroidWaveformVibration({durations.begin(), durations.end()}, PLAY_ONCE);
+    };
     switch (preset) {
     case HapticPreset::LightImpact:
-        return AndroidOneShotVibration(40, 40);
+        return playOneShot(AndroidHapticPresets::LightImpact);
     case HapticPreset::MediumImpact:
-        return AndroidOneShotVibration(75, 120);
+        return playOneShot(AndroidHapticPresets::MediumImpact);
     case HapticPreset::HeavyImpact:
-        return AndroidOneShotVibration(90, 255);
+        return playOneShot(AndroidHapticPresets::HeavyImpact);
     case HapticPreset::Soft:
-        return AndroidOneShotVibration(60, 60);
+        return playOneShot(AndroidHapticPresets::Soft);
     case HapticPreset::Rigid:
-        return AndroidOneShotVibration(30, 255);
+        return playOneShot(AndroidHapticPresets::Rigid);
     case HapticPreset::Success:
-        return AndroidWaveformVibration({30, 140, 30, 140}, PLAY_ONCE);
+        return playPattern(AndroidHapticPresets::Success);
     case HapticPreset::Warning:
-        return AndroidWaveformVibration({50, 100, 50, 100, 50, 100}, PLAY_ONCE);
+        return playPattern(AndroidHapticPresets::Warning);
     case HapticPreset::Failure:
-        return AndroidWaveformVibration({50, 500, 50, 500}, PLAY_ONCE);
+        return playPattern(AndroidHapticPresets::Failure);
     }
 }
 

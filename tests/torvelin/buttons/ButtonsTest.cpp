@@ -2,6 +2,7 @@
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/GestureRecognizer.h"
 #include "support/RecordingBridge.h"
+#include "support/SfxRecorder.h"
 #include "support/UiTest.h"
 #include "torvelin/buttons/ClickOverlay.h"
 #include "torvelin/buttons/TorvelinToggle.h"
@@ -25,9 +26,10 @@ protected:
     int Clicks = 0;
 };
 
-TEST_F(ButtonsTest, ATapClicksAndVibratesOnceHoweverOftenTheButtonWasEnabled)
+TEST_F(ButtonsTest, ATapClicksSoundsAndVibratesOnceHoweverOftenTheButtonWasEnabled)
 {
     auto& bridge = NativeBridge::Install<Testing::RecordingBridge>();
+    Testing::SfxRecorder sounds;
     HapticsInitializer::Instance();
     Haptics::SetActive(true);
     Button.GetObject().SetActive(false);
@@ -37,6 +39,7 @@ TEST_F(ButtonsTest, ATapClicksAndVibratesOnceHoweverOftenTheButtonWasEnabled)
     Tap(OnButton);
 
     EXPECT_EQ(Clicks, 1);
+    EXPECT_EQ(sounds.Played, std::vector<std::string>{"ButtonClick"});
     EXPECT_EQ(std::ranges::count(bridge.Calls, "createOneShot(60, 60)"), 1);
 }
 

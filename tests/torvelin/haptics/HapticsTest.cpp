@@ -60,6 +60,9 @@ TEST_F(HapticsTest, PresetsUseEffectsFromTheirApiLevelOnAndPlainCallsBelow)
         Haptics::Trigger(c.Preset);
         EXPECT_EQ(TakeCalls(), GetVibrator + c.Calls);
     }
+
+    Haptics::Trigger(static_cast<HapticPreset>(8));
+    EXPECT_EQ(TakeCalls(), "");
 }
 
 TEST_F(HapticsTest, NothingVibratesWhileSwitchedOff)
