@@ -1,8 +1,8 @@
 #include "content/GameTest.h"
-#include "content/battle/fighters/Fighters.h"
 #include "content/battle/loot/Loot.h"
 #include "content/battle/resources/Resources.h"
 #include "content/battle/stats/BattleStats.h"
+#include "content/fighters/DuelTest.h"
 #include "content/progression/Progression.h"
 #include "engine/assets/AssetLoader.h"
 #include "game/battle/actors/ActorHealth.h"
@@ -131,7 +131,7 @@ TEST_F(ArenaLootTest, TheAttackerPetHurtsARivalInRange)
     Begin("PetAttacker");
     Hero->SetImmortal(true);
     Player.Wait(2);
-    Rival = Fighters().StandingRival.Instantiate({3, 0, 3}, {}).GetComponent<ActorHealth>();
+    Rival = Testing::StandingRival().Instantiate({3, 0, 3}, {}).GetComponent<ActorHealth>();
     Player.Wait(0.2f);
     Rival->SetMaxHealth(1e5f, false);
     const float weaponDamage = Hero->StatsController->CurrentStats->Damage->Value();

@@ -10,7 +10,6 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Static.h"
 #include "engine/physics/CharacterBody.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/battle/actors/ActorHealth.h"
 #include "game/battle/actors/PlayerCollider.h"
 #include "game/battle/detection/EnemyDetector.h"
@@ -22,7 +21,6 @@
 #include "game/battle/weapons/WeaponSpawner.h"
 #include "game/bots/identity/NicknameHolder.h"
 #include "game/menus/widgets/ActorInfoBar.h"
-#include "game/progression/stats/BotStatController.h"
 #include "game/progression/stats/PlayerStatController.h"
 #include "game/progression/values/ValueSetter.h"
 #include "torvelin/camera/CameraShake.h"
@@ -36,16 +34,6 @@ namespace Content {
 namespace {
 
 Static<FighterAssets> assets;
-
-/// The movement of a fighter that nothing steers.
-class StandingStill final : public Component, public IMovableActor {
-public:
-    bool IsMoving() const override { return false; }
-    void SetMoveInput(Vector2 /*moveInput*/) override {}
-    Vector2 GetMoveInput() const override { return {}; }
-    float GetSpeed() const override { return 0.0f; }
-    float GetMaxSpeed() const override { return 0.0f; }
-};
 
 ValueSetter& AddSetter(SceneObject& object, RefValue* value)
 {
@@ -107,18 +95,6 @@ void BuildPlayer(SceneObject& root)
            [&infoBar = body.InfoBar] { infoBar.SetLevel(*Progression().CurrentLevel); });
 }
 
-void BuildStandingRival(SceneObject& root)
-{
-    auto& stats = root.Add<BotStatController>();
-    stats.BaseStatDataSo = Progression().BotBaseStats;
-    stats.InitializeOnAwake = true;
-
-    const FighterBody body = AddFighterBody(root, FighterSide::Rival, stats);
-    body.Nickname.Nickname = "Rival";
-    root.GetComponent<Rigidbody>()->SetKinematic(true);
-    root.Add<StandingStill>();
-}
-
 } // namespace
 
 const FighterAssets& Fighters() { return *assets; }
@@ -132,7 +108,6 @@ void LoadFighters(AssetLoader& loader)
         assets->GravityMultiplier = root["GravityMultiplier"].PositiveFloat();
     });
     assets->Player = Prefab("Player", BuildPlayer);
-    assets->StandingRival = Prefab("Rival", BuildStandingRival);
 }
 
 } // namespace Content

@@ -8,7 +8,7 @@ class AssetLoader;
 
 namespace Content {
 
-/// The fighters' measures, and their templates. Each stands on its origin, with its ActorHealth on the root.
+/// The fighters' measures, and the player's template. The rivals' are in content/bots.
 struct FighterAssets {
     // Of the solid capsule, which is also what shots hit.
     float Radius = 0.0f;
@@ -20,8 +20,6 @@ struct FighterAssets {
     /// Writes the battle's player values as it is created, takes the joystick from the start event to the end event,
     /// and holds the audio listener and the LevelFailRaiser.
     Engine::Prefab Player;
-    /// A rival without a mind: it stands and shoots back.
-    Engine::Prefab StandingRival;
 };
 
 const FighterAssets& Fighters();

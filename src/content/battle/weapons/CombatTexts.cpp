@@ -44,8 +44,8 @@ void LoadCombatTexts(AssetLoader& loader)
                   .Crit = ReadText(root, "Crit"),
                   .Headshot = ReadText(root, "Headshot"),
                   .Dodge = ReadText(root, "Dodge"),
-                  .Heal = ReadText(root, "Heal"),
-                  .Evolve = ReadText(root, "Evolve")};
+                  .Evolve = ReadText(root, "Evolve"),
+                  .PlayerHurtColor = root["PlayerHurtColor"].Color()};
     });
 }
 
@@ -54,6 +54,7 @@ void GiveDamageNumbers(Game::ProjectileHitBehaviour& hit)
     hit.DamageNumberPrefab = texts->Damage;
     hit.CritNumberPrefab = texts->Crit;
     hit.HeadshotNumberPrefab = texts->Headshot;
+    hit.PlayerHurtColor = texts->PlayerHurtColor;
 }
 
 } // namespace Content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Prefab.h"
 
 namespace Engine {
@@ -17,8 +18,8 @@ struct CombatTextSet {
     Engine::Prefab Crit;
     Engine::Prefab Headshot;
     Engine::Prefab Dodge;
-    Engine::Prefab Heal; ///< Puts a plus before its number.
     Engine::Prefab Evolve;
+    Engine::Color PlayerHurtColor; ///< Of the numbers that the player suffers.
 };
 
 const CombatTextSet& CombatTexts();

@@ -19,6 +19,12 @@ namespace Content {
 
 namespace {
 
+constexpr std::string_view MUZZLE = "Muzzle";
+constexpr std::string_view LEFT_GRIP = "LeftHandGrip";
+constexpr std::string_view LEFT_HINT = "LeftHandHint";
+constexpr std::string_view RIGHT_GRIP = "RightHandGrip";
+constexpr std::string_view RIGHT_HINT = "RightHandHint";
+
 /// Where the bows' models have the middle of their string.
 constexpr Vector3 STRING_AT_REST{0, 0, -0.17f};
 constexpr Vector3 STRING_DRAWN{0, 0, -0.34f};
@@ -49,10 +55,10 @@ void AddLaser(SceneObject& muzzle, const WeaponDesign& design)
 WeaponObjectBase& AddGun(SceneObject& root, const WeaponDesign& design, bool isInBattle)
 {
     auto& gun = root.Add<GunObject>();
-    gun.LeftHandIKPos = Node(root, "LeftHandGrip");
-    gun.LeftHandHintIKPos = Node(root, "LeftHandHint");
+    gun.LeftHandIKPos = Node(root, LEFT_GRIP);
+    gun.LeftHandHintIKPos = Node(root, LEFT_HINT);
 
-    SceneObject& muzzle = Node(root, "Muzzle").GetObject();
+    SceneObject& muzzle = Node(root, MUZZLE).GetObject();
     gun.MuzzleFlash = AddParticles(muzzle, "MuzzleFlash");
     gun.MuzzleFlash->Tint = design.Color;
     if (isInBattle) {
@@ -64,8 +70,8 @@ WeaponObjectBase& AddGun(SceneObject& root, const WeaponDesign& design, bool isI
 WeaponObjectBase& AddBow(SceneObject& root)
 {
     auto& bow = root.Add<BowObject>();
-    bow.RightHandIKPos = Node(root, "RightHandGrip");
-    bow.RightHandHintIKPos = Node(root, "RightHandHint");
+    bow.RightHandIKPos = Node(root, RIGHT_GRIP);
+    bow.RightHandHintIKPos = Node(root, RIGHT_HINT);
 
     auto& draw = root.Add<BowIKAnimation>();
     draw.SkinnedMeshRenderer = root.GetComponentInChildren<SkinnedMeshRenderer>(Inactive::Include);
@@ -93,6 +99,17 @@ WeaponObjectBase& AddWeaponOfKind(SceneObject& root, const WeaponDesign& design,
 
 } // namespace
 
+std::vector<std::string_view> RequiredNodes(WeaponKind kind)
+{
+    if (kind == WeaponKind::Gun) {
+        return {MUZZLE, LEFT_GRIP, LEFT_HINT};
+    }
+    if (kind == WeaponKind::Bow) {
+        return {MUZZLE, RIGHT_GRIP, RIGHT_HINT};
+    }
+    return {MUZZLE};
+}
+
 Prefab HeldWeaponTemplate(const WeaponDesign& design)
 {
     return Prefab("Weapon", [design](SceneObject& root) {
@@ -102,7 +119,7 @@ Prefab HeldWeaponTemplate(const WeaponDesign& design)
 
         WeaponObjectBase& weapon = AddWeaponOfKind(root, design, isInBattle);
         weapon.ProcessController = root.Add<FireProcess>();
-        weapon.FirePoint = Node(root, "Muzzle");
+        weapon.FirePoint = Node(root, MUZZLE);
         weapon.FireSfxPlayer = AddWorldSfx(root, design.Sound);
     });
 }

@@ -38,6 +38,9 @@ struct WeaponDesign {
     Engine::Vector2 WeaveFrequency;
 };
 
+/// The nodes that the model of such a weapon must have.
+std::vector<std::string_view> RequiredNodes(WeaponKind kind);
+
 /// The weapon in the hand.
 Engine::Prefab HeldWeaponTemplate(const WeaponDesign& design);
 

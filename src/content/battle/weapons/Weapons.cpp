@@ -9,6 +9,7 @@
 #include "engine/effects/ParticleEffect.h"
 #include "engine/render/Model.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/model/ModelLayout.h"
 #include "game/battle/projectiles/ProjectileDataSo.h"
 #include "game/battle/stats/WeaponEvolutionLibrary.h"
 #include "game/battle/weapons/WeaponDataSoBase.h"
@@ -68,10 +69,24 @@ void SetGrip(WeaponDataSoBase& weapon, WeaponKind kind)
     weapon.HoldOnRightHand = weapon.NotIK;
 }
 
+const Model* ReadHeldModel(const AssetNode& node, WeaponKind kind)
+{
+    const Model* model = node.Reference<Model>();
+    if (!model) {
+        return nullptr;
+    }
+    node.Check(Assets::Find<Model>(BackModelName(model->Name)) != nullptr, "a weapon with a model for the back");
+    for (const std::string_view name : RequiredNodes(kind)) {
+        node.Check(std::ranges::count(model->Layout().Nodes, name, &ModelNode::Name) > 0,
+                   Format("a model with a node \"{}\"", name));
+    }
+    return model;
+}
+
 WeaponDataSoBase& ReadEvolution(const AssetNode& node, const Family& family, const Prefab& landingMark)
 {
     WeaponDesign design = family.Design;
-    design.Model = node["Model"].Reference<Model>();
+    design.Model = ReadHeldModel(node["Model"], design.Kind);
     design.ShotModel = node["Shot"].Reference<Model>();
     design.Color = node["Color"].Color();
     design.Sound = node["Sound"].Enum<Torvelin::SoundEffects>();
@@ -86,8 +101,6 @@ WeaponDataSoBase& ReadEvolution(const AssetNode& node, const Family& family, con
     shot.CollisionMask = Mask::SHOT_TARGETS;
 
     auto& weapon = node["Model"].Define<WeaponDataSoBase>(node["Model"].Text());
-    node["Model"].Check(Assets::Find<Model>(BackModelName(weapon.Name)) != nullptr,
-                        "a weapon with a model for the back");
     weapon.EquipmentData = family.Equipment;
     weapon.WeaponIcon = Assets::Find<Sprite>(weapon.Name);
     weapon.WeaponPrefab = HeldWeaponTemplate(design);

@@ -150,7 +150,10 @@ void ProjectileHitBehaviour::TrySpawnDamageText(Vector3 position, const DamageRo
         FloatingNumber::Spawn(HeadshotNumberPrefab, position);
         return;
     }
-    FloatingNumber::Spawn(roll.IsCrit ? CritNumberPrefab : DamageNumberPrefab, position, roll.Damage);
+    auto& number = FloatingNumber::Spawn(roll.IsCrit ? CritNumberPrefab : DamageNumberPrefab, position, roll.Damage);
+    if (PlayerHurtColor && target.IsPlayer()) {
+        number.SetColor(*PlayerHurtColor);
+    }
 }
 
 void ProjectileHitBehaviour::NotifyKillInfo(ActorHealth& victim) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"
 #include "game/battle/dodging/ProjectileInfo.h"
@@ -28,7 +29,8 @@ public:
     Engine::Prefab DamageNumberPrefab;
     Engine::Prefab CritNumberPrefab;
     Engine::Prefab HeadshotNumberPrefab;
-    Engine::Prefab HitParticle; ///< Optional; it must return itself to the pool.
+    std::optional<Engine::Color> PlayerHurtColor; ///< In place of a number's own colour when the player is hit.
+    Engine::Prefab HitParticle;                   ///< Optional; it must return itself to the pool.
     Engine::Ref<ActorHealth> OwnerHealth;
     std::shared_ptr<Stat> OwnerDamageStat;
 
