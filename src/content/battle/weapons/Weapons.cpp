@@ -69,6 +69,16 @@ void SetGrip(WeaponDataSoBase& weapon, WeaponKind kind)
     weapon.HoldOnRightHand = weapon.NotIK;
 }
 
+bool HasNode(const Model& model, std::string_view name)
+{
+    try {
+        return std::ranges::count(model.Layout().Nodes, name, &ModelNode::Name) > 0;
+    } catch (const std::runtime_error&) {
+        // The model does not hold together, which is reported with its own file.
+        return false;
+    }
+}
+
 const Model* ReadHeldModel(const AssetNode& node, WeaponKind kind)
 {
     const Model* model = node.Reference<Model>();
@@ -77,8 +87,7 @@ const Model* ReadHeldModel(const AssetNode& node, WeaponKind kind)
     }
     node.Check(Assets::Find<Model>(BackModelName(model->Name)) != nullptr, "a weapon with a model for the back");
     for (const std::string_view name : RequiredNodes(kind)) {
-        node.Check(std::ranges::count(model->Layout().Nodes, name, &ModelNode::Name) > 0,
-                   Format("a model with a node \"{}\"", name));
+        node.Check(HasNode(*model, name), Format("a model with a node \"{}\"", name));
     }
     return model;
 }
