@@ -5,6 +5,7 @@
 #include "content/progression/Cards.h"
 #include "content/progression/Progression.h"
 #include "content/ui/Lists.h"
+#include "engine/tween/Tween.h"
 #include "game/progression/equipment/EquipmentInstance.h"
 #include "game/progression/equipment_screen/DismantlePanel.h"
 #include "game/progression/equipment_screen/EquipmentInfoPanelController.h"
@@ -88,6 +89,13 @@ void AddCosts(const Builder& body, InfoPanel& panel)
         });
 }
 
+void Bounce(Transform& card)
+{
+    Tweens::Kill(card);
+    card.SetLocalScale(1.0f);
+    Tweens::PunchScale(card, {0.2f, 0.2f, 0.0f}, 0.35f, 6);
+}
+
 void AddDismantlePopup(const Builder& parent, InfoPanel& info)
 {
     const auto popup = Ui::Popup::AddUnwired(parent, "Dismantle", "Dismantle");
@@ -107,8 +115,13 @@ void AddDismantlePopup(const Builder& parent, InfoPanel& info)
         .Tint(Theme().MutedText);
 
     const Builder confirm = popup.Body.Button("ConfirmDismantle", "Dismantle", Theme().Yellow).Width(520);
-    confirm.OnClick(panel, &DismantlePanel::Dismantle).OnClick(info, &InfoPanel::CloseDismantlePanel);
-    popup.Close.OnClick(info, &InfoPanel::CloseDismantlePanel);
+    confirm.OnClick(panel, &DismantlePanel::Dismantle);
+
+    // The two panels take turns.
+    info.DismantleButton->GetComponent<TorvelinButton>()->OnClick.Connect(info, [&info] { info.PanelParent->SetActive(false); });
+    for (const Builder& wayBack : {confirm, popup.Close}) {
+        wayBack.OnClick(info, &InfoPanel::CloseDismantlePanel).OnClick([&info] { info.PanelParent->SetActive(true); });
+    }
 }
 
 } // namespace
@@ -136,6 +149,10 @@ ItemInfoButtons AddItemPopups(const MenuScreen& menu)
     panel.LevelUpButton = levelUp.OnClick(panel, &InfoPanel::LevelUp);
     const Builder maxLevelUp = upgrades.Button("MaxLevelUpItem", "Level Up Max", Theme().Yellow).Width(Ui::FILL);
     panel.MaxLevelUpButton = maxLevelUp.OnClick(panel, &InfoPanel::MaxLevelUp);
+
+    for (const Builder& button : {levelUp, maxLevelUp}) {
+        button.OnClick([&card = panel.ItemViewController->GetTransform()] { Bounce(card); });
+    }
 
     const Builder actions = popup.Body.Row("Actions");
     const Builder equip = actions.Button("EquipItem", "").Width(Ui::FILL);

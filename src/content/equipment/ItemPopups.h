@@ -13,7 +13,7 @@ struct ItemInfoButtons {
     Ui::Builder Close;
 };
 
-/// The info panel, which a tap on an item's card opens, and the dismantle panel over it.
+/// The info panel, which a tap on an item's card opens, and the dismantle panel that it leads to.
 ItemInfoButtons AddItemPopups(const MenuScreen& menu);
 
 } // namespace Content

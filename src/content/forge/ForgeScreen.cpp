@@ -20,6 +20,7 @@ namespace Content {
 
 namespace {
 
+constexpr float ITEM_SIZE = 190.0f;
 constexpr float SLOT_SIZE = 220.0f;
 constexpr float TARGET_SIZE = 320.0f;
 
@@ -98,7 +99,7 @@ void AddAnvil(const Builder& parent, ForgeAreaController& forge)
     AddPreview(top, forge);
 
     anvil.Icon("Arrow", 100).Tint(Theme().Orange.Light);
-    const Builder slots = anvil.Row("Slots", 50);
+    const Builder slots = anvil.Row("ForgeSlots", 50);
     for (int number = 1; number <= ForgeHelper::MERGE_ITEM_COUNT; ++number) {
         const Builder slot = AddSocket(slots, Format("ForgeSlot{}", number), SLOT_SIZE, "Plus");
         AddCard(slot, CardKind::ForgeSlot, SLOT_SIZE + 10).Named(Format("Placed{}", number)).Hidden();
@@ -108,12 +109,16 @@ void AddAnvil(const Builder& parent, ForgeAreaController& forge)
 
 void AddGrid(const Builder& bag, ForgeAreaController& forge)
 {
-    const Builder list = bag.Well("Shelf").Group("ForgeScroller").AsColumn().Padding(28).Scrolling();
+    constexpr int COLUMNS = 5;
+    constexpr float GAP = ForgeInventoryPanel::GRID_SPACING;
+    const Builder list = bag.Well("Shelf").Group("ForgeScroller").AsColumn().Padding({0, 0, 28, 28}).Scrolling();
     auto& panel = list.Add<ForgeInventoryPanel>();
     forge.InventoryPanel = panel;
-    panel.EquipmentContainer = Ui::AddGrid(list, "ForgeGrid", CardTemplate(CardKind::Forge), 30);
+    panel.EquipmentContainer = Ui::AddGrid(list, "ForgeGrid", CardTemplate(CardKind::Forge, ITEM_SIZE), GAP);
+    // Its lines begin at the left, so it is no wider than a full one.
+    panel.EquipmentContainer->Block().SetWidth(COLUMNS * (ITEM_SIZE + GAP) - GAP);
     Ui::AddEmptyNote(list, *panel.EquipmentContainer,
-                     "Nothing to forge yet.\nWin battles and open chests to find items!");
+                     "Nothing to forge yet.\nWin battles and open chests to find items!", "ChapterChestEmpty");
 
     UiBlock& block = list.Block();
     OnEvent(list.Object(), Events->ScrollBarReset).Connect(block, [&block] { block.SetLayoutOffset(0.0f); });
@@ -137,7 +142,7 @@ SceneObject& AddResults(const Builder& parent)
 {
     const auto popup = Ui::Popup::Add(parent, "ForgeResults", "Forged!");
     popup.Root.Find("ForgeResultsDimmer").Rays(2200);
-    const Builder grid = popup.Body.Well("Shelf").Height(Ui::FIT).Column("Results").AsGrid(3).Padding(40).Scrolling();
+    const Builder grid = popup.Body.Well("Shelf").Height(Ui::FIT).Column("ForgedItems").AsGrid(3).Padding(40).Scrolling();
     grid.Block().SetMaxSize({INFINITE, 1400});
 
     auto& panel = popup.Root.Add<ForgeResultPanel>();
@@ -179,7 +184,7 @@ void AddForgeScreen(const MenuScreen& menu, const Builder& opener, const Builder
     screen.Backdrop();
     screen.Ribbon("Forge", theme.Orange).Margin({.Top = 80});
     AddAnvil(screen, forge);
-    const Builder bag = screen.Panel("Bag").Margin({.Bottom = -theme.PanelRadius}).AsColumn(1.5f * theme.Gap);
+    const Builder bag = screen.Panel("Bag").MaxWidth(1300).Margin({.Bottom = -theme.PanelRadius}).AsColumn(1.5f * theme.Gap);
     bag.Padding({theme.Gap, theme.Gap, theme.Gap, theme.PanelRadius + 2 * theme.Gap});
     AddGrid(bag, forge);
     const Builder back = AddButtons(bag, forge);

@@ -89,7 +89,7 @@ void MakeMinorRow(SceneObject& object)
     const Builder root = Builder(object).Size(MINOR_COLUMN_WIDTH, SkillTowerController::MINOR_ROW_HEIGHT);
     PerkVisual& visual = MakePerkRow(root);
     const Builder card = root.Card("Offer").Size(450, Ui::FIT).At(Align::Right).AsColumn(0, Justify::Center);
-    card.Padding({40, 10, 12, 20}).Block().SetMinSize({0, 170});
+    card.Padding({56, 16, 12, 20}).Block().SetMinSize({0, 170});
     AddOffer(card, visual, "BuyMinorPerk");
     AddStatusPanel(card, AddNode(root, visual, 160).At(Align::Center, MINOR_NODE_X), visual);
 }

@@ -8,6 +8,7 @@ namespace {
 
 /// More than the widest screen holds.
 constexpr int MAX_COLUMNS = 12;
+constexpr float NOTE_ICON_SIZE = 260.0f;
 
 /// Shows an object while a list is empty.
 class EmptyListNote final : public Component {
@@ -39,9 +40,14 @@ GridView& AddGrid(const Builder& parent, std::string name, Prefab item, float sp
     return AddView<GridView>(parent.Column(std::move(name)).AsGrid(MAX_COLUMNS, spacing), std::move(item));
 }
 
-Builder AddEmptyNote(const Builder& parent, const ListView& list, std::string_view text)
+Builder AddEmptyNote(const Builder& parent, const ListView& list, std::string_view text, std::string_view icon)
 {
-    const Builder note = parent.Label(text).Named("EmptyNote").Width(FILL).Wrapped().Tint(Theme().MutedText);
+    const Builder note = parent.Column("EmptyNote");
+    if (!icon.empty()) {
+        note.Icon(icon, NOTE_ICON_SIZE);
+    }
+    note.Label(text).Width(FILL).Wrapped().Tint(Theme().MutedText);
+
     auto& watcher = parent.Add<EmptyListNote>();
     watcher.List = list;
     watcher.Note = note;

@@ -10,7 +10,7 @@ Engine::ListView& AddList(const Builder& parent, std::string name, Engine::Prefa
 /// The same with as many items to a line as fit.
 Engine::GridView& AddGrid(const Builder& parent, std::string name, Engine::Prefab item, float spacing = Theme().Gap);
 
-/// A text that shows while `list` has no items. `parent` keeps it up to date.
-Builder AddEmptyNote(const Builder& parent, const Engine::ListView& list, std::string_view text);
+/// A text, under an icon if one is named, that shows while `list` has no items. `parent` keeps it up to date.
+Builder AddEmptyNote(const Builder& parent, const Engine::ListView& list, std::string_view text, std::string_view icon = {});
 
 } // namespace Content::Ui

@@ -16,12 +16,6 @@ using namespace Engine;
 
 namespace Game {
 
-namespace {
-
-constexpr float GRID_SPACING = 30.0f;
-
-} // namespace
-
 void ForgeInventoryPanel::Created()
 {
     using Item = std::shared_ptr<EquipmentInstance>;

@@ -18,6 +18,8 @@ class EquipmentInstanceListRef;
 /// The grid that the forge's items are picked from.
 class ForgeInventoryPanel final : public Engine::Component {
 public:
+    static constexpr float GRID_SPACING = 30.0f;
+
     Engine::Ref<Engine::GridView> EquipmentContainer; ///< Of ForgeEquipmentVisual.
 
     /// Also sorts the inventory's own list.
