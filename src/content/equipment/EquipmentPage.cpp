@@ -89,7 +89,8 @@ EquipmentInventoryPanel& AddItemLists(const Builder& bag)
     auto& panel = list.Add<EquipmentInventoryPanel>();
     panel.SpacingX = ITEM_SPACING;
     panel.EquipmentContainer = Ui::AddGrid(list, "ItemGrid", CardTemplate(CardKind::Inventory));
-    Ui::AddEmptyNote(list, *panel.EquipmentContainer, "No spare items.\nWin battles and open chests to find more!", "ChapterChestEmpty");
+    Ui::AddEmptyNote(list, *panel.EquipmentContainer, "No spare items.\nWin battles and open chests to find more!",
+                     "ChapterChestEmpty");
     panel.TokenSeparator = AddTokenSeparator(list);
     panel.TokenContainer = Ui::AddGrid(list, "TokenGrid", CardTemplate(CardKind::Token));
     panel.TokenContainerObj = panel.TokenContainer->GetObject();

@@ -118,7 +118,8 @@ void AddDismantlePopup(const Builder& parent, InfoPanel& info)
     confirm.OnClick(panel, &DismantlePanel::Dismantle);
 
     // The two panels take turns.
-    info.DismantleButton->GetComponent<TorvelinButton>()->OnClick.Connect(info, [&info] { info.PanelParent->SetActive(false); });
+    info.DismantleButton->GetComponent<TorvelinButton>()->OnClick.Connect(
+        info, [&info] { info.PanelParent->SetActive(false); });
     for (const Builder& wayBack : {confirm, popup.Close}) {
         wayBack.OnClick(info, &InfoPanel::CloseDismantlePanel).OnClick([&info] { info.PanelParent->SetActive(true); });
     }

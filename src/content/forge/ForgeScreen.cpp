@@ -142,7 +142,8 @@ SceneObject& AddResults(const Builder& parent)
 {
     const auto popup = Ui::Popup::Add(parent, "ForgeResults", "Forged!");
     popup.Root.Find("ForgeResultsDimmer").Rays(2200);
-    const Builder grid = popup.Body.Well("Shelf").Height(Ui::FIT).Column("ForgedItems").AsGrid(3).Padding(40).Scrolling();
+    const Builder grid =
+        popup.Body.Well("Shelf").Height(Ui::FIT).Column("ForgedItems").AsGrid(3).Padding(40).Scrolling();
     grid.Block().SetMaxSize({INFINITE, 1400});
 
     auto& panel = popup.Root.Add<ForgeResultPanel>();
@@ -184,7 +185,8 @@ void AddForgeScreen(const MenuScreen& menu, const Builder& opener, const Builder
     screen.Backdrop();
     screen.Ribbon("Forge", theme.Orange).Margin({.Top = 80});
     AddAnvil(screen, forge);
-    const Builder bag = screen.Panel("Bag").MaxWidth(1300).Margin({.Bottom = -theme.PanelRadius}).AsColumn(1.5f * theme.Gap);
+    const Builder bag =
+        screen.Panel("Bag").MaxWidth(1300).Margin({.Bottom = -theme.PanelRadius}).AsColumn(1.5f * theme.Gap);
     bag.Padding({theme.Gap, theme.Gap, theme.Gap, theme.PanelRadius + 2 * theme.Gap});
     AddGrid(bag, forge);
     const Builder back = AddButtons(bag, forge);

@@ -11,6 +11,7 @@ Engine::ListView& AddList(const Builder& parent, std::string name, Engine::Prefa
 Engine::GridView& AddGrid(const Builder& parent, std::string name, Engine::Prefab item, float spacing = Theme().Gap);
 
 /// A text, under an icon if one is named, that shows while `list` has no items. `parent` keeps it up to date.
-Builder AddEmptyNote(const Builder& parent, const Engine::ListView& list, std::string_view text, std::string_view icon = {});
+Builder AddEmptyNote(const Builder& parent, const Engine::ListView& list, std::string_view text,
+                     std::string_view icon = {});
 
 } // namespace Content::Ui

@@ -19,7 +19,8 @@ protected:
     std::string Dots() const
     {
         const auto& notify = Find<InventoryBottomNotify>();
-        return Format("{}{}", notify.RedDot->IsActiveSelf() ? "red" : "", notify.GreeenDot->IsActiveSelf() ? "green" : "");
+        return Format("{}{}", notify.RedDot->IsActiveSelf() ? "red" : "",
+                      notify.GreeenDot->IsActiveSelf() ? "green" : "");
     }
 };
 
@@ -95,7 +96,8 @@ TEST_F(EquipmentPageTest, AtTheCapOnlyDismantlingIsLeft)
     EXPECT_FALSE(Info().MaxLevelUpButton->Reacts());
 
     const UpgradePrice refund = gun->Data->UpgradeData.GetBulkUpgradeCost(gun->GetMaxLevel());
-    Do(Format("tap DismantleItem\n wait 0.5\n expect x{}\n expect x{}\n tap CloseDismantle", refund.Cost, refund.TokenCost));
+    Do(Format("tap DismantleItem\n wait 0.5\n expect x{}\n expect x{}\n tap CloseDismantle", refund.Cost,
+              refund.TokenCost));
     EXPECT_EQ(gun->Level(), gun->GetMaxLevel());
     EXPECT_TRUE(IsShown("ItemInfo"));
 }

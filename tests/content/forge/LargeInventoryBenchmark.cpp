@@ -21,7 +21,8 @@ protected:
         OpenMenu();
         const auto& catalogue = Content::Progression().Equipment->AllEquipment;
         for (int index = 0; index < ITEM_COUNT; ++index) {
-            Inventory().AddItem(catalogue[index % catalogue.size()], 1 + index % 7, EquipmentRarity::Common, index == 0);
+            Inventory().AddItem(catalogue[index % catalogue.size()], 1 + index % 7, EquipmentRarity::Common,
+                                index == 0);
         }
         Do("tap EquipmentTab");
     }

@@ -24,7 +24,10 @@ protected:
     }
 
     static SkillTowerLibrary& Tower() { return *Content::Progression().SkillTower; }
-    PerkVisual& Minor(int index) const { return Find<ListView>("MinorList").TryGetItemView(index)->GetVisuals<PerkVisual>(); }
+    PerkVisual& Minor(int index) const
+    {
+        return Find<ListView>("MinorList").TryGetItemView(index)->GetVisuals<PerkVisual>();
+    }
     bool IsForSale(int index) const { return Minor(index).BuyButton->GetObject().IsActiveSelf(); }
     float Progress(std::string_view bar) const { return Find<TorvelinProgressBar>(bar).Progress(); }
     bool HasTabDot() const { return Find("SkillsTab").FindChild("RedDot")->IsActiveInHierarchy(); }
@@ -88,7 +91,9 @@ TEST_F(SkillsPageTest, OpensWithTheNextMinorPerkInReachAllTheWayUp)
 TEST_F(SkillsPageTest, OnlyOnePerksPanelIsOpenAtATime)
 {
     OpenTower(1, 0);
-    const auto panelOf = [this](int index) { return Minor(index).View()->GetComponentInChildren<PerkBuyPanelController>(); };
+    const auto panelOf = [this](int index) {
+        return Minor(index).View()->GetComponentInChildren<PerkBuyPanelController>();
+    };
     panelOf(1)->Toggle();
     Do("wait 0.1\n expect Learn the skills below first");
     panelOf(3)->Toggle();
