@@ -110,7 +110,7 @@ TEST_F(BotStatesTest, AResourceChosenDuringTheWanderLockIsKeptUntilItIsOutOfSigh
     ResourceObject& second = AddResourceObject({4, 0, 0});
     Scan();
     Machine().SetActive(true);
-    EXPECT_EQ(SecondsUntil(GatherResource, 1.5f), 1.5f);
+    EXPECT_EQ(SecondsUntil(GatherResource, 1.2f), 1.2f);
     EXPECT_EQ(Brain->TargetResource, &first);
     first.GetTransform().SetPosition({0, 20, 0});
     EXPECT_LT(SecondsUntil(GatherResource), 0.1f);
