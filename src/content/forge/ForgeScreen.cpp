@@ -120,8 +120,10 @@ void AddGrid(const Builder& bag, ForgeAreaController& forge)
     Ui::AddEmptyNote(list, *panel.EquipmentContainer,
                      "Nothing to forge yet.\nWin battles and open chests to find items!", "ChapterChestEmpty");
 
-    UiBlock& block = list.Block();
-    OnEvent(list.Object(), Events->ScrollBarReset).Connect(block, [&block] { block.SetLayoutOffset(0.0f); });
+    // The first item placed brings up the preview, and narrows the grid to a list that begins with that item.
+    const auto rewind = [&block = list.Block()] { block.SetLayoutOffset(0.0f); };
+    OnEvent(list.Object(), Events->ScrollBarReset).Connect(panel, rewind);
+    OnMoment(forge.InfoHolder->GetObject(), ExecutionTime::Enabled).Connect(panel, rewind);
 }
 
 /// Returns the way back.
