@@ -92,8 +92,10 @@ void AddDailyRewardPanel(const MenuScreen& menu)
             calendar.RewardElements.emplace_back(AddDayCard(row, day, claimSound));
         }
     }
-    // In a room of its own, so that the popup keeps its size when the line appears.
-    calendar.NextRewardTimeTextBlock = popup.Body.Group("NextReward").Height(64).Label("").Tint(Theme().GoldText);
+    const auto footer = popup.Body.Group("NextReward").Height(64);
+    calendar.NextRewardTimeTextBlock = footer.Label("").Tint(Theme().GoldText);
+    SceneObject& ready = footer.Label("Today's reward is ready!").Tint(Theme().GoldText).Object();
+    Follow(footer.Object(), assets->CanCollect, [&ready] { ready.SetActive(assets->CanCollect->Value()); });
 
     const SideButton side =
         menu.AddSideButton(MenuSide::Left, "OpenDailyReward", "UnlockDaily", "Daily", Chapters().DailyReward);

@@ -65,7 +65,7 @@ StoreRewardsUiController& AddRewardList(const Ui::Builder& screen, const Ui::Bui
 {
     const auto area = panel.Group("RewardArea").Size(Theme().PopupWidth, 860).AsColumn().Padding(20).Scrolling();
     const RewardGrid grid = RewardGrid::Add(area, COLUMNS, CARD_SIZE);
-    const PlainCard xp = PlainCard::Make(grid.Root.Group("XpReward").Hidden(), "Xp", CARD_SIZE);
+    const PlainCard xp = PlainCard::MakeXp(grid.Root.Group("XpReward").Hidden(), CARD_SIZE);
 
     auto& list = screen.Add<StoreRewardsUiController>();
     list.SpawnDelay = SPAWN_DELAY;

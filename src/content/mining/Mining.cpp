@@ -5,8 +5,8 @@
 #include "content/menu/FeatureLocks.h"
 #include "content/menu/MenuScreen.h"
 #include "content/progression/Cards.h"
+#include "content/progression/PlayerServices.h"
 #include "engine/core/Static.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/ItemView.h"
 #include "game/menus/ads/AdButtons.h"
 #include "game/menus/chapters/ChapterUnlockableSo.h"
@@ -37,7 +37,7 @@ void AddPicture(const Builder& body, std::string_view sprite, float height, floa
 void AddRewardViews(const Builder& body, MiningRewardPanel& panel)
 {
     const auto well = body.Well("Rewards").Height(260).AsRow();
-    const PlainCard xp = PlainCard::Make(well.Group("Xp"), "Xp");
+    const PlainCard xp = PlainCard::MakeXp(well.Group("Xp"));
     panel.XpView = xp.Root;
     panel.XpText = xp.Count;
     panel.CoinView = AddCard(well, CardKind::Coin);
@@ -64,7 +64,8 @@ QuickMinePanel& FillQuickMinePopup(const Ui::Popup& popup)
     AddRewardViews(popup.Body, panel);
     panel.ResetTimerText = popup.Body.Label("").Tint(Theme().GoldText);
 
-    const auto claim = AddVideoButton(popup.Body, "ClaimQuickMine", "", Placement::QUICK_MINE);
+    const auto claim = AddVideoButton(popup.Body, "ClaimQuickMine", "", Placement::QUICK_MINE).Width(620);
+    claim.Find("Caption").Get<TextBlock>().SetFontSize(Theme().HeadingFont);
     panel.ClaimButton = claim;
     panel.ClaimAmountText = claim.Find("Caption");
     OnEvent(popup.Root.Object(), assets->TimeUpdated).Connect(panel, &QuickMinePanel::UpdateUI);
@@ -140,7 +141,7 @@ void AddMiningService()
     auto& holder = SceneObject::Create("MiningTime").Add<OfflineTimeHolder>();
     holder.OfflineTimeUpdated = assets->TimeUpdated;
     // In the frame that saves the balances, or a crash would let the same hours be claimed again.
-    Scenes::OnLoaded().Connect(holder, &OfflineTimeHolder::Save);
+    OnBalancesSaved().Connect(holder, &OfflineTimeHolder::Save);
 }
 
 void AddMiningPanels(const MenuScreen& menu)

@@ -1,6 +1,7 @@
 #include "content/missions/MissionAssets.h"
 
 #include "content/battle/BattleShared.h"
+#include "content/chapters/Chapters.h"
 #include "content/menu/MenuEvents.h"
 #include "content/menu/RewardRecipes.h"
 #include "content/mining/Mining.h"
@@ -132,7 +133,12 @@ void AddMissionService()
         }
         auto& tracker = object.Add<MissionTracker>();
         tracker.TargetMission = missions;
-        (done != nullptr ? OnEvent(object, done) : login.OnLogin).Connect(tracker, &MissionTracker::IncreaseProgress);
+        (done != nullptr ? OnEvent(object, done) : login.OnLogin).Connect(tracker, [&tracker] {
+            // The practice fight is no battle, for the missions as for the chapters.
+            if (!Chapters().IsTutorialLevel->Value()) {
+                tracker.IncreaseProgress();
+            }
+        });
     }
 }
 

@@ -54,9 +54,9 @@ void BuildCard(SceneObject& object, const Prefab& flyingBadges)
 
     const auto goal = card.Column("Goal", 10);
     visual.DescriptionText = goal.Label("").Size(FILL, 66).TextAlign(Align::Left);
-    const auto bar = goal.Bar("Progress");
+    const auto bar = goal.Bar("Progress").Height(62);
     visual.ProgressBar = bar;
-    visual.ProgressText = bar.Label("", Theme().SmallFont);
+    visual.ProgressText = bar.Label("");
 
     AddStates(card.Group("State").Size(260, Theme().Touch), visual, controller);
 }

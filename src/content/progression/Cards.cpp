@@ -244,4 +244,11 @@ PlainCard PlainCard::Make(const Builder& root, std::string_view icon, float size
     return {root, picture, count};
 }
 
+PlainCard PlainCard::MakeXp(const Ui::Builder& root, float size)
+{
+    const PlainCard card = Make(root, "Xp", size);
+    card.Icon.Label("XP", AMOUNT_FONT).At(Align::TopLeft, -16, 12).Tint(Theme().GoldText);
+    return card;
+}
+
 } // namespace Content

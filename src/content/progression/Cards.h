@@ -44,8 +44,10 @@ struct PlainCard {
     Ui::Builder Icon;
     Ui::Builder Count; ///< An empty label.
 
-    /// Makes `root` the card: `PlainCard::Make(row.Group("Xp"), "Xp")`.
+    /// Makes `root` the card: `PlainCard::Make(row.Group("Tokens"), "TokenAny")`.
     static PlainCard Make(const Ui::Builder& root, std::string_view icon, float size = NORMAL_CARD);
+    /// Tagged, since its star alone does not say what it is.
+    static PlainCard MakeXp(const Ui::Builder& root, float size = NORMAL_CARD);
 };
 
 } // namespace Content

@@ -34,7 +34,7 @@ void AddCardOf(const RewardGrid& grid, const LootRewardCore& reward)
         Spawn<GemVisual>(grid, grid.Gem).Bind(reward.Amount);
     } else {
         const LootRewardSo& look = Require(reward.Data(), "reward asset");
-        const PlainCard card = PlainCard::Make(grid.Root.Group(look.Name), "Xp", grid.CardSize);
+        const PlainCard card = PlainCard::MakeXp(grid.Root.Group(look.Name), grid.CardSize);
         card.Icon.Get<UiBlock2D>().SetImage(look.Icon);
         const bool isXp = reward.GetRewardType() == LootRewards::Xp;
         card.Count.Get<TextBlock>().SetText(isXp ? Format("x{}", reward.Amount) : look.Name);

@@ -1,4 +1,6 @@
 #include "content/GameTest.h"
+#include "content/battle/BattleShared.h"
+#include "content/chapters/Chapters.h"
 #include "content/missions/MissionAssets.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/UiQueries.h"
@@ -184,6 +186,19 @@ TEST_F(MissionScreen, AnArenaCountsThePlayersKillsTheWinAndTheBattle)
     EXPECT_EQ(Mission("daily_kills").ProgressData.CurrentCount, 5);
     EXPECT_EQ(Mission("weekly_wins").ProgressData.CurrentCount, 1);
     EXPECT_EQ(Mission("daily_battles").ProgressData.CurrentCount, 1);
+}
+
+TEST_F(MissionScreen, ThePracticeFightCountsForNothing)
+{
+    OpenMissions();
+    Chapters().IsTutorialLevel->SetValue(true);
+    for (Torvelin::GameEvent* deed : {BattleEvents().PlayerKill, BattleEvents().Won, BattleEvents().Ended}) {
+        deed->Raise();
+    }
+
+    for (const char* mission : {"daily_kills", "daily_win", "daily_battles", "weekly_kills", "weekly_wins"}) {
+        EXPECT_EQ(Mission(mission).ProgressData.CurrentCount, 0) << mission;
+    }
 }
 
 } // namespace

@@ -84,7 +84,7 @@ void AddRewardList(const Ui::Builder& parent, LevelEndPanel& rewards)
     const RewardGrid grid =
         RewardGrid::Add(panel.Well("Well").Height(Ui::FIT).Padding(theme.Gap), REWARD_COLUMNS, REWARD_CARD);
 
-    rewards.XpAmountText = PlainCard::Make(grid.Root.Group("Xp"), "Xp", REWARD_CARD).Count;
+    rewards.XpAmountText = PlainCard::MakeXp(grid.Root.Group("Xp"), REWARD_CARD).Count;
     rewards.RewardContainer = grid.Root;
     rewards.CoinRewardView = grid.Coin;
     rewards.EquipmentRewardView = grid.Equipment;

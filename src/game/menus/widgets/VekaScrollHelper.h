@@ -18,7 +18,7 @@ public:
     void ScrollInstant(float percent) { ScrollToPercent(percent); }
     void ScrollToPercent(float percent);
     float GetCurrentScrollPercent() const;
-    /// The player cannot scroll meanwhile, and another call is ignored.
+    /// Stops at the content's ends. The player cannot scroll meanwhile, and another call is ignored.
     void ScrollAnimated(float percent);
 
 private:
