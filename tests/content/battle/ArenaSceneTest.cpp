@@ -12,7 +12,13 @@
 #include "game/battle/kills/KillInfoCollector.h"
 #include "game/battle/level_end/LevelEndPanel.h"
 #include "game/battle/movement/IMovableActor.h"
+#include "game/battle/stats/BattleStatsController.h"
+#include "game/bots/loadout/BotEquipmentHolder.h"
+#include "game/bots/states/EnemyStateMachine.h"
 #include "game/progression/equipment/EquipmentDataSo.h"
+#include "game/progression/stats/PlayerStatController.h"
+#include "game/progression/values/GameRefValues.h"
+#include "engine/scene/Scenes.h"
 
 namespace {
 
@@ -159,6 +165,41 @@ TEST_F(ArenaSceneTest, TheLavaKillsWhoeverStaysAtTheEdgeAndThatIsALoss)
     ASSERT_TRUE(Player.WaitUntil([this] { return Hero().IsDead(); }));
     EXPECT_EQ(Hero().KillerHealthCore(), &Hero());
     EXPECT_TRUE(Play("expect-not VS\n wait-text DEFEATED\n expect-not VICTORY!\n expect-save CurrentLevel null"));
+}
+
+TEST_F(ArenaSceneTest, ThePlayersStatsStartBeforeEveryBotWhateverTheOrderOfArrival)
+{
+    int equipped = 0;
+    Scenes::OnLoaded().Connect(*this, [&] {
+        for (const auto holder : SceneObject::FindAll<BotEquipmentHolder>()) {
+            holder->OnEquipmentsChanged.Connect(*this, [&] {
+                ++equipped;
+                EXPECT_GT(Progression().PlayerStats->Value()->BuiltAtLevel(), 0);
+            });
+        }
+    });
+    for (const SceneIndex arena : {SceneIndex::Arena1, SceneIndex::Arena2, SceneIndex::Arena3}) {
+        EnterScene(arena);
+    }
+    EXPECT_EQ(equipped, 3 * 7);
+}
+
+TEST_F(ArenaSceneTest, AFallenBotStopsThinkingFirstAndNoLateLevelRaisesIt)
+{
+    const Ref<ActorHealth> bot = Rivals().front();
+    const auto machine = bot->GetComponent<EnemyStateMachine>();
+    ASSERT_TRUE(machine->IsActive());
+    bool wasThinking = true;
+    bot->OnDeath.Connect(*this, [&] { wasThinking = machine->IsActive(); });
+    bot->TakeDamage(bot->MaxHealth, nullptr);
+    EXPECT_FALSE(wasThinking);
+
+    Player.Wait(0.3f);
+    for (const auto& holder : bot->BattleStats->BattleStatHolders) {
+        holder->LevelUp();
+    }
+    EXPECT_TRUE(bot->IsDead());
+    EXPECT_TRUE(Player.WaitUntil([&] { return !bot; }, 6.0f));
 }
 
 TEST_F(ArenaSceneTest, QuittingBeforeTheEndScreenStillPaysTheXp)

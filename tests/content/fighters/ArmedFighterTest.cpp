@@ -1,6 +1,14 @@
 #include "content/battle/weapons/Weapons.h"
 #include "content/fighters/DuelTest.h"
 #include "engine/scene/Time.h"
+#include "torvelin/materials/MaterialFxRenderer.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "game/battle/weapons/GunLaserController.h"
+#include "game/battle/weapons/WeaponObjectBase.h"
+#include "game/battle/projectiles/ProjectileHitBehaviour.h"
 #include "game/battle/weapons/WeaponDataSoBase.h"
 #include "game/battle/weapons/WeaponSpawner.h"
 #include "game/progression/stats/StatControllerCore.h"
@@ -16,6 +24,13 @@ constexpr float ENDLESS_HEALTH = 1e6f;
 class ArmedFighterTest : public Testing::DuelTest {
 protected:
     float Range() const { return Hero->WeaponSpawner->CurrentWeapon->AttackRadius; }
+
+    static float FlashOf(const ActorHealth& fighter)
+    {
+        using Torvelin::MaterialFxHelpers::MaterialFxRenderer;
+        const auto skin = fighter.GetComponentInChildren<MaterialFxRenderer>()->GetComponent<Renderer>();
+        return skin->GetMaterial().GetFloat(MaterialFxRenderer::Layer3Alpha);
+    }
 
     /// What the player does to a fresh rival at that distance, in damage stats a second.
     float MeasureDamageRate(float distance)
@@ -87,6 +102,60 @@ TEST_P(EachWeaponTest, CreatesNothingPerShotOnceThePoolsAreWarm)
     Player.Wait(20.0f);
     EXPECT_EQ(SceneObject::FindAll<Component>(Inactive::Include).size(), warm.size());
     EXPECT_TRUE(std::ranges::all_of(warm, [](Ref<Component> component) { return static_cast<bool>(component); }));
+}
+
+TEST_P(EachWeaponTest, AHitBurstsAndFlashesOnlyItsVictimRedForAMoment)
+{
+    EnterArenaWith(GetParam());
+    Hero->SetImmortal(true);
+    ActorHealth& rival = AddRival({0, 0, 4});
+    const ActorHealth& bystander = AddRival({0, 0, -14});
+    ASSERT_TRUE(Player.WaitUntil([&] { return rival.HealthPercentage() < 1.0f; }, 3.0f));
+    auto shots = SceneObject::FindAll<ProjectileHitBehaviour>(Inactive::Include);
+    std::erase_if(shots, [this](const auto& shot) { return shot->OwnerHealth != Hero; });
+    const Prefab& burst = shots.at(0)->HitParticle;
+    EXPECT_TRUE(std::ranges::any_of(SceneObject::FindAll<ParticleSystem>(), [&](const auto& particles) {
+        return particles->GetObject().Origin() == burst &&
+               Distance(particles->GetTransform().Position(), rival.GetTransform().Position()) < 2.0f;
+    }));
+
+    Hero->GetObject().SetActive(false);
+    EXPECT_TRUE(Player.WaitUntil([&] { return FlashOf(rival) > 0.45f; }, 0.3f));
+    EXPECT_EQ(FlashOf(bystander), 0.0f);
+    Player.Wait(1.5f);
+    EXPECT_EQ(FlashOf(rival), 0.0f);
+}
+
+TEST_F(ArmedFighterTest, TheLaserSightRunsFromTheMuzzleTowardsTheTarget)
+{
+    EnterArenaWith("Gun");
+    const Vector3 way(0.6f, 0, 0.8f);
+    AddRival(way * 5.0f);
+    Player.Wait(0.3f);
+
+    const GunLaserController& laser = Find<GunLaserController>("Player");
+    const Vector3 start = laser.Line->Positions.at(0);
+    const Vector3 beam = laser.Line->Positions.at(1) - start;
+    EXPECT_LT(Distance(start, Hero->WeaponSpawner->CurrentWeaponObject->FirePoint->Position()), 0.15f);
+    EXPECT_NEAR(beam.Length(), laser.MaxDistance, 0.01f);
+    EXPECT_GT(Dot(beam.Normalized(), way), 0.95f);
+}
+
+TEST_F(ArmedFighterTest, EachArrowDrawsTheStringFullyAndLetsItGo)
+{
+    EnterArenaWith("Bow");
+    WeaponObjectBase& bow = *Hero->WeaponSpawner->CurrentWeaponObject;
+    const auto string = bow.GetComponentInChildren<SkinnedMeshRenderer>();
+
+    bow.SpawnProjectile();
+    Player.Wait(0.25f);
+    EXPECT_GT(string->GetBlendShapeWeight(0), 90.0f);
+    // The next shot takes over from there.
+    bow.SpawnProjectile();
+    Player.Wait(0.5f);
+    EXPECT_NEAR(string->GetBlendShapeWeight(0), 35.0f, 10.0f);
+    Player.Wait(0.4f);
+    EXPECT_EQ(string->GetBlendShapeWeight(0), 0.0f);
 }
 
 TEST_F(ArmedFighterTest, TheWeaponsAreAboutEquallyStrongAtEveryLevel)

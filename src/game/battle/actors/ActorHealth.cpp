@@ -43,7 +43,7 @@ void ActorHealth::Initialize()
 {
     // A simple target has no levels.
     if (BattleStats) {
-        BattleStats->GetStatHolder(HealthStat)->OnLevelUp.Connect(*this, &ActorHealth::UpdateMaxHealth);
+        BattleStats->GetStatHolder(HealthStat)->OnLevelUp.Connect(*this, &ActorHealth::OnEvolution);
     }
     if (GetHpFromStat) {
         UpdateMaxHealth();

@@ -59,6 +59,7 @@ public:
 private:
     void Started() override;
     void Initialize();
+    void OnEvolution() { UpdateMaxHealth(); }
     void ShowHit();
 
     Engine::Tween _scaleTweener;

@@ -27,8 +27,8 @@ void KillInfoText::Enabled() { SetAlpha(1.0f); }
 
 void KillInfoText::SetKillInfo(const KillInfo& info)
 {
-    KillerNameTextBlock->SetText(info.Killer.As<ActorHealth>()->NicknameHolder->Nickname);
-    VictimNameTextBlock->SetText(info.Victim.As<ActorHealth>()->NicknameHolder->Nickname);
+    KillerNameTextBlock->SetText(info.Killer->NicknameHolder->Nickname);
+    VictimNameTextBlock->SetText(info.Victim->NicknameHolder->Nickname);
     KillerWeaponIconBlock->SetImage(WeaponIconOf(info));
 
     Tweens::DelayedCall(*this, FxWaitTime, [this] {
@@ -44,7 +44,7 @@ Sprite* KillInfoText::WeaponIconOf(const KillInfo& info) const
     }
     const auto* evolution =
         Require(WeaponEvolutions, "WeaponEvolutions").GetEvolutionData(info.KillerWeapon->SubtypeID);
-    const int level = info.Killer.As<ActorHealth>()->BattleStats->GetStatHolder(WeaponStatSo)->Level();
+    const int level = info.Killer->BattleStats->GetStatHolder(WeaponStatSo)->Level();
     return Require(evolution, "the weapon's evolutions").Weapons.at(level - 1)->WeaponIcon;
 }
 

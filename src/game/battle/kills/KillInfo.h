@@ -2,18 +2,15 @@
 
 #include "engine/core/Ref.h"
 
-namespace Torvelin {
-class HealthCore;
-}
-
 namespace Game {
 
+class ActorHealth;
 class EquipmentDataSo;
 
 /// Who killed whom, and with what.
 struct KillInfo {
-    Engine::Ref<Torvelin::HealthCore> Killer;
-    Engine::Ref<Torvelin::HealthCore> Victim;
+    Engine::Ref<ActorHealth> Killer;
+    Engine::Ref<ActorHealth> Victim;
     EquipmentDataSo* KillerWeapon = nullptr;
 };
 

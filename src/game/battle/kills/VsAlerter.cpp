@@ -46,7 +46,7 @@ void VsAlerter::NameOpponent()
 {
     for (const Ref<BotBrain>& bot : SceneObject::FindAll<BotBrain>()) {
         if (!bot->Health->IsDead()) {
-            OpponentName->SetText(bot->Health.As<ActorHealth>()->NicknameHolder->Nickname);
+            OpponentName->SetText(bot->Health->NicknameHolder->Nickname);
             OpponentName->Color = bot->HeadbandColor;
             return;
         }

@@ -13,10 +13,6 @@ struct KillInfo;
 
 /// Base of the player's perks that answer its kills. The perk's flag is read once, at the start.
 class KillPerk : public Engine::Component {
-public:
-    /// After the stat controller, which sets the flags as it starts.
-    int Order() const override { return 1; }
-
 protected:
     explicit KillPerk(std::string_view saveKey) : _saveKey(saveKey) {}
 

@@ -23,6 +23,8 @@ public:
     void NotifyStatChanged();
     /// The player level that the last rebuild counted.
     int BuiltAtLevel() const { return _builtAtLevel; }
+    /// Starts before whatever reads a major perk's flag, and before the bots ask the tower, which it loads.
+    int Order() const override { return -10; }
 
 private:
     void Enabled() override;

@@ -1,6 +1,7 @@
 #include "game/progression/xp/BattleXpController.h"
 
 #include "engine/scene/Time.h"
+#include "game/battle/actors/ActorHealth.h"
 #include "game/battle/kills/KillInfoCollector.h"
 #include "game/bots/identity/NicknameHolder.h"
 #include "game/progression/rewards/LootRewardKinds.h"

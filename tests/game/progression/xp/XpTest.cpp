@@ -1,4 +1,5 @@
 #include "engine/scene/Time.h"
+#include "game/battle/actors/ActorHealth.h"
 #include "game/battle/kills/KillInfoCollector.h"
 #include "game/bots/identity/NicknameHolder.h"
 #include "game/progression/rewards/RewardHolder.h"
@@ -9,7 +10,6 @@
 #include "game/progression/xp/XpManager.h"
 #include "game/support/ProgressionTest.h"
 #include "torvelin/events/GameEvent.h"
-#include "torvelin/health/HealthCore.h"
 
 using namespace Engine;
 using namespace Game;
@@ -38,7 +38,7 @@ protected:
 
     void ReportKillBy(const std::string& nickname)
     {
-        auto& killer = Make<BasicHealth>();
+        auto& killer = Make<ActorHealth>([](ActorHealth& health) { health.GetHpFromStat = false; });
         killer.GetObject().Add<NicknameHolder>().SetNickname(nickname);
         KillInfoCollector::OnKillInfoCollected->Invoke({.Killer = killer});
     }
