@@ -6,6 +6,7 @@
 #include "engine/navigation/NavigationGraph.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/TextBlock.h"
 #include "game/battle/actors/ActorHealth.h"
 #include "game/battle/detection/EnemyDetector.h"
@@ -18,7 +19,6 @@
 #include "game/progression/equipment/EquipmentDataSo.h"
 #include "game/progression/stats/PlayerStatController.h"
 #include "game/progression/values/GameRefValues.h"
-#include "engine/scene/Scenes.h"
 
 namespace {
 

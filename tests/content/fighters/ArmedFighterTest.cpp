@@ -1,17 +1,17 @@
 #include "content/battle/weapons/Weapons.h"
 #include "content/fighters/DuelTest.h"
-#include "engine/scene/Time.h"
-#include "torvelin/materials/MaterialFxRenderer.h"
-#include "engine/render/LineRenderer.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
-#include "game/battle/weapons/GunLaserController.h"
-#include "game/battle/weapons/WeaponObjectBase.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Time.h"
 #include "game/battle/projectiles/ProjectileHitBehaviour.h"
+#include "game/battle/weapons/GunLaserController.h"
 #include "game/battle/weapons/WeaponDataSoBase.h"
+#include "game/battle/weapons/WeaponObjectBase.h"
 #include "game/battle/weapons/WeaponSpawner.h"
 #include "game/progression/stats/StatControllerCore.h"
+#include "torvelin/materials/MaterialFxRenderer.h"
 
 using namespace Engine;
 using namespace Game;
