@@ -15,6 +15,7 @@
 #include "content/progression/Progression.h"
 #include "content/roulette/Maps.h"
 #include "content/store/StoreAssets.h"
+#include "content/tutorial/Tutorials.h"
 #include "content/ui/Theme.h"
 #include "engine/animation/AnimationAssets.h"
 #include "engine/effects/ParticleEffect.h"
@@ -52,6 +53,7 @@ void Install(AssetLoader& loader)
     LoadStore(loader);
     LoadDailyRewards(loader);
     LoadMissions(loader);
+    LoadTutorials(loader);
 
     RegisterScenes();
 }

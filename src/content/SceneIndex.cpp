@@ -4,6 +4,7 @@
 #include "content/boot/BootScene.h"
 #include "content/menu/MainMenuScene.h"
 #include "content/roulette/RouletteScene.h"
+#include "content/tutorial/TutorialScene.h"
 #include "engine/scene/Scenes.h"
 
 namespace Content {
@@ -15,6 +16,8 @@ void BuildScene(SceneIndex scene)
     switch (scene) {
     case SceneIndex::Boot:
         return BuildBootScene();
+    case SceneIndex::Tutorial:
+        return BuildTutorialScene();
     case SceneIndex::MainMenu:
         return BuildMainMenuScene();
     case SceneIndex::BattleLoading:
@@ -25,8 +28,6 @@ void BuildScene(SceneIndex scene)
         return BuildArenaScene(scene);
     case SceneIndex::Roulette:
         return BuildRouletteScene();
-    default:
-        return;
     }
 }
 

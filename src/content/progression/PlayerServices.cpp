@@ -12,6 +12,7 @@
 #include "game/progression/values/GameRefValues.h"
 #include "game/progression/xp/PlayerXpController.h"
 #include "game/progression/xp/XpManager.h"
+#include "torvelin/currency/BalanceManager.h"
 
 using namespace Engine;
 using namespace Game;
@@ -65,6 +66,15 @@ void AddInventoryService(const ProgressionAssets& assets)
 } // namespace
 
 Signal<>& OnBalancesSaved() { return Scenes::OnLoaded(); }
+
+void SaveHoldings()
+{
+    SceneObject::FindAny<Torvelin::BalanceManager>()->Save();
+    PlayerEquipmentInventory::Instance()->Save();
+    for (const Ref<UpgradeTokenHolder>& holder : PlayerTokenHolderController::Instance()->TokenHolders) {
+        holder->Save();
+    }
+}
 
 void AddProgressionServices()
 {

@@ -15,6 +15,8 @@ namespace Content {
 /// The balances are saved as their scene ends. What they bought has to reach the disk with them, or a crash would keep
 /// the price and lose the goods. This fires in that same frame, when the old scene has paid whatever it still owed.
 Engine::Signal<>& OnBalancesSaved();
+/// Saves the balances, the items and the tokens now, for a payment that cannot be earned again.
+void SaveHoldings();
 
 /// The player's XP, tokens, items and paid-reward list, each on a root object of its own. For the first scene only.
 void AddProgressionServices();

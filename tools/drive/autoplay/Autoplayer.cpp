@@ -1,6 +1,7 @@
 #include "drive/autoplay/Autoplayer.h"
 
 #include "content/battle/BattleShared.h"
+#include "content/tutorial/TutorialMarker.h"
 #include "drive/Driver.h"
 #include "engine/navigation/NavigationGraph.h"
 #include "engine/physics/Physics.h"
@@ -11,6 +12,7 @@
 #include "game/battle/gathering/ResourceObject.h"
 #include "game/battle/items/ItemObject.h"
 #include "game/battle/stats/BattleStatsController.h"
+#include "game/menus/tutorial/TutorialController.h"
 #include "torvelin/values/ReferenceValues.h"
 
 using namespace Engine;
@@ -79,7 +81,7 @@ void Autoplayer::Decide()
     if (Time::Now() < _detourUntil) {
         return;
     }
-    for (const auto urge : {&Autoplayer::EscapeLava, &Autoplayer::Heal, &Autoplayer::Fight, &Autoplayer::PickUp,
+    for (const auto urge : {&Autoplayer::EscapeLava, &Autoplayer::FollowMarker, &Autoplayer::Heal, &Autoplayer::Fight, &Autoplayer::PickUp,
                             &Autoplayer::Gather, &Autoplayer::Hunt, &Autoplayer::Explore}) {
         if (const Urge intent = (this->*urge)()) {
             Follow(*intent);
@@ -105,6 +107,24 @@ Autoplayer::Urge Autoplayer::EscapeLava()
     const bool isCalm = _isEscaping && !_enemies->ClosestEnemy;
     _isEscaping = !IsSafe(Position(), isCalm ? COMFORTABLE_MARGIN : ALARMING_MARGIN);
     return _isEscaping ? Urge({.Destination = Vector3::Zero(), .Thing = {}}) : Urge();
+}
+
+Autoplayer::Urge Autoplayer::FollowMarker()
+{
+    const Ref<TutorialController> tutorial = TutorialController::Instance();
+    if (!tutorial) {
+        return {};
+    }
+    // A pupil goes where it is shown, and otherwise stands and listens.
+    const Ref<TutorialMarker> marker = tutorial->GetComponentInChildren<TutorialMarker>();
+    const Ref<Transform> goal = marker ? marker->Goal() : nullptr;
+    if (!goal) {
+        return Intent();
+    }
+    const Ref<ActorHealth> rival = goal->GetObject().GetComponent<ActorHealth>();
+    const Ref<Collider> thing = goal->GetObject().GetComponent<Collider>();
+    const bool isThere = rival ? _enemies->ClosestEnemy && HasClearShot(*rival) : thing && IsAtToolsReach(*thing);
+    return isThere ? Intent() : Intent{.Destination = goal->Position(), .Thing = {}};
 }
 
 Autoplayer::Urge Autoplayer::Heal()

@@ -37,6 +37,7 @@ private:
 
     // The urges, strongest first. Decide follows the first that answers.
     Urge EscapeLava();
+    Urge FollowMarker();
     Urge Heal();
     Urge Fight();
     Urge PickUp();

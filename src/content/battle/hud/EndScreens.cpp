@@ -114,9 +114,8 @@ void AddEndScreen(const Ui::Builder& screens, const Outcome& outcome, BattleEndi
     OnEvent(ending.GetObject(), outcome.Event).Connect(ending, [&ending, screen] { ending.Begin(screen.Object()); });
 }
 
-} // namespace
-
-void AddBattleEnding()
+/// With the win screen, and with the loss screen if the battle `canBeLost`.
+BattleXpController& AddEnding(bool canBeLost)
 {
     SceneObject& object = SceneObject::Create("BattleEnding");
     auto& xp = object.Add<BattleXpController>();
@@ -134,10 +133,17 @@ void AddBattleEnding()
                  {"WinScreen", "VICTORY!", "You are the last one standing!", "Trophy", theme.Orange, theme.GoldText,
                   SoundEffects::BattleWin, BattleEvents().Won},
                  ending);
-    AddEndScreen(screens,
+    if (canBeLost) { AddEndScreen(screens,
                  {"LossScreen", "DEFEATED", "You keep all that you found.", "Grave", theme.Red,
                   theme.MutedText.WithAlpha(0.4f), SoundEffects::BattleLose, BattleEvents().Lost},
-                 ending);
+                 ending); }
+    return xp;
 }
+
+} // namespace
+
+void AddBattleEnding() { AddEnding(true); }
+
+BattleXpController& AddWinEnding() { return AddEnding(false); }
 
 } // namespace Content

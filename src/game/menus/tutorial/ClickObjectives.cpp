@@ -1,6 +1,6 @@
 #include "game/menus/tutorial/ClickObjectives.h"
 
-#include "game/progression/screens/EquipmentSlot.h"
+#include "game/progression/equipment_screen/EquipmentSlot.h"
 #include "game/progression/visuals/EquipmentVisualControllers.h"
 #include "torvelin/buttons/ClickOverlay.h"
 #include "torvelin/buttons/TorvelinButton.h"

@@ -20,8 +20,6 @@ constexpr AnimatorParameter NORMALIZED_SPEED{"NormalizedSpeed"};
 constexpr float MAX_SPEED = 4.0f;
 constexpr float FIRE_RATE_DELAY = 1.0f;
 constexpr int JUMP_COUNT = 2;
-constexpr float JUMP_DELAY = 0.5f;
-constexpr float JUMP_SPEED = 13.0f;
 constexpr float TURN_RATE = 12.0f;
 constexpr float FACING_DELAY = 0.2f;
 constexpr float FACING_SECONDS = 0.3f;

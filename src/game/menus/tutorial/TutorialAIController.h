@@ -18,6 +18,9 @@ class TutorialAttackToTarget;
 /// then makes way for a real bot.
 class TutorialAIController final : public Engine::Component, public IMovableActor {
 public:
+    static constexpr float JUMP_DELAY = 0.5f; ///< Seconds from the decision to the start.
+    static constexpr float JUMP_SPEED = 13.0f;
+
     // Shares of health, its own or its target's, at which it jumps.
     float FirstJumpHpPercentage = 0.8f;
     float SecondJumpHpPercentage = 0.5f;

@@ -1,0 +1,93 @@
+#include "content/tutorial/Tutorials.h"
+
+#include "content/battle/world/ArenaLayout.h"
+#include "content/progression/Readers.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Static.h"
+#include "game/progression/equipment/EquipmentDataSo.h"
+#include "game/progression/tokens/UpgradeToken.h"
+
+using namespace Engine;
+using namespace Game;
+
+namespace Content {
+
+namespace {
+
+/// Seconds. The loot's objective has to find the fallen rival before a grave takes its place.
+constexpr float LONGEST_LOOT_DELAY = 0.5f;
+
+Static<TutorialAssets> assets;
+
+Hint ReadHint(const AssetNode& node)
+{
+    return {.Event = node["Event"].IntIn(0),
+            .Text = node["Text"].Text(),
+            .Icon = node["Icon"].Enum<Torvelin::InfoBarIconType>(),
+            .Voice = node["Voice"].Reference<AudioClip>(),
+            .Y = node["Y"].FloatIn(0, 1),
+            .Delay = node["Delay"].FloatIn(0),
+            .Seconds = node["Seconds"].Float(0)};
+}
+
+Vector3 ReadSpot(const AssetNode& node)
+{
+    const Vector2 spot = node.Vector2();
+    node.Check(assets->Layout == nullptr || spot.Length() < assets->Layout->Radius, "[x, z] inside the layout");
+    return {spot.X, 0, spot.Y};
+}
+
+std::vector<Vector3> ReadSpots(const AssetNode& node)
+{
+    std::vector<Vector3> spots;
+    std::ranges::transform(NonEmptyItems(node), std::back_inserter(spots), ReadSpot);
+    return spots;
+}
+
+void Read(const AssetNode& root)
+{
+    for (const Lesson lesson : EnumValues<Lesson>()) {
+        assets->Hints[lesson] = ReadHint(root["Hints"][EnumName(lesson)]);
+    }
+    root["Hints"]["Loot"]["Delay"].FloatIn(0, LONGEST_LOOT_DELAY);
+    assets->InRangeText = root["InRangeText"].Text();
+    assets->RetryText = root["RetryText"].Text();
+    assets->RetryDelay = root["RetryDelay"].PositiveFloat();
+    assets->ImmortalTime = root["ImmortalTime"].FloatIn(0);
+    assets->Layout = root["Layout"].Reference<ArenaLayout>();
+
+    const AssetNode spots = root["Spots"];
+    assets->Spots = {.Marker = ReadSpot(spots["Marker"]),
+                     .MarkerRadius = spots["MarkerRadius"].PositiveFloat(),
+                     .Gears = ReadSpots(spots["Gears"]),
+                     .Elixir = ReadSpots(spots["Elixir"]),
+                     .Rival = ReadSpot(spots["Rival"]),
+                     .FirstJump = ReadSpot(spots["FirstJump"]),
+                     .SecondJump = ReadSpot(spots["SecondJump"]),
+                     .HealthPack = ReadSpot(spots["HealthPack"])};
+
+    const AssetNode rival = root["Rival"];
+    assets->Rival = {.Name = rival["Name"].Text(),
+                     .Color = rival["Color"].Color(),
+                     .Hp = rival["Hp"].Float(),
+                     .Damage = rival["Damage"].Float(),
+                     .FirstJumpAt = rival["FirstJumpAt"].FloatIn(0, 1),
+                     .SecondJumpAt = rival["SecondJumpAt"].FloatIn(0, 1),
+                     .CoinDrops = rival["CoinDrops"].IntIn(0),
+                     .TokenDrops = rival["TokenDrops"].IntIn(0)};
+
+    const AssetNode rewards = root["Rewards"];
+    assets->Rewards = {.CoinPayments = rewards["CoinPayments"].IntIn(0),
+                       .Tokens = rewards["Tokens"].IntIn(0),
+                       .Token = rewards["Token"].Reference<UpgradeToken>(),
+                       .Weapon = rewards["Weapon"].Reference<EquipmentDataSo>()};
+}
+
+} // namespace
+
+const TutorialAssets& Tutorials() { return *assets; }
+
+void LoadTutorials(AssetLoader& loader) { loader.ReadFile("data/tutorials.json", Read); }
+
+} // namespace Content
