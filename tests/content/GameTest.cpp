@@ -10,7 +10,10 @@ namespace Testing {
 
 GameTest::GameTest() : GameTest(Content::DefineGame()) {}
 
-GameTest::GameTest(GameDefinition game) : Player(std::move(game), {HostOptions{.AssetFolder = AssetFolder()}}) {}
+GameTest::GameTest(GameDefinition game) : Player(std::move(game), {HostOptions{.AssetFolder = AssetFolder()}})
+{
+    Player.PresetTutorials(true);
+}
 
 GameTest::~GameTest()
 {

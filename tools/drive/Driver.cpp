@@ -27,6 +27,13 @@ Driver::~Driver() = default;
 
 void Driver::PresetSave(std::string key, Json value) { _presets.emplace_back(std::move(key), std::move(value)); }
 
+void Driver::PresetTutorials(bool areCompleted)
+{
+    for (const char* key : {"TutorialBasicCompleted", "TutorialUICompleted"}) {
+        PresetSave(key, areCompleted);
+    }
+}
+
 void Driver::Launch()
 {
     if (_host.IsRunning()) {

@@ -36,6 +36,8 @@ public:
 
     /// Puts a value into the save store ahead of the next launch's first scene.
     void PresetSave(std::string key, Engine::Json value);
+    /// Presets both tutorials as completed, or as not completed.
+    void PresetTutorials(bool areCompleted);
     /// Starts the game, unless it runs, and plays its first frame.
     void Launch();
     void Quit() { _host.Quit(); }

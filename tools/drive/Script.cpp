@@ -118,6 +118,7 @@ constexpr Verb VERBS[] = {
     {"buttons", [](const Step& step) { Print(step, Screen::Buttons()); }},
     {"screenshot", [](const Step& step) { step.Game.Host().SaveScreenshot(step.Line.Rest("FILE.png")); }},
     {"autoplay", [](const Step& step) { Autoplay(step.Game); }},
+    {"autoplay-until", [](const Step& step) { AutoplayUntil(step.Game, step.Line.Rest("TEXT")); }},
     {"monkey", [](const Step& step) { PlayMonkey(step.Game, step.Line.Seconds()); }},
     {"unfocus", [](const Step& step) { step.Game.Unfocus(); }},
     {"pause", [](const Step& step) { step.Game.Pause(step.Line.ClockSeconds()); }},

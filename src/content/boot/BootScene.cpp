@@ -63,6 +63,7 @@ void AddLoadingScreen()
 {
     const auto screen = Ui::Builder::Screen("LoadingScreen");
     auto& loading = screen.Add<LoadingScreen>();
+    loading.IS_TUTORIAL_ACTIVE = true;
     loading.MainMenuIndex = BuildIndex(SceneIndex::MainMenu);
     loading.TutorialIndex = BuildIndex(SceneIndex::Tutorial);
 

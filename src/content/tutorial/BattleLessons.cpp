@@ -42,7 +42,7 @@ constexpr float THING_RING = 1.4f;
 constexpr float BURIED_DEPTH = 2.5f;
 constexpr float RAISER_RADIUS = 1.0f;
 /// Within the reach of the player's first weapon.
-constexpr float IN_RANGE_RADIUS = 5.0f;
+constexpr float IN_RANGE_RADIUS = 5.6f;
 
 constexpr float HAND_SIZE = 260.0f;
 constexpr float HAND_TRAVEL = 170.0f;
@@ -104,7 +104,7 @@ void AddWalk(Lessons& lessons, const Ui::Builder& hud)
     // With the player's own radius, that is about the ring.
     walk.HalfExtents = Vector3::One() * (spots.MarkerRadius / 2);
     walk.PlayerLayerMask = Mask::FIGHTERS;
-    walk.OnMet.Connect(AddUiSfx(lessons.Controller.GetObject(), SoundEffects::HealthPickUp), &SfxPlayer::Play);
+    walk.OnMet.Connect(AddUiSfx(lessons.Controller.GetObject(), SoundEffects::HpCollect), &SfxPlayer::Play);
     TutorialMarker::Add(walk.GetObject(), OVER_GROUND, spots.MarkerRadius, [&walk] { return walk.TargetTransform; });
     AddDragHand(walk.GetObject(), hud);
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr float BOB_HEIGHT = 0.6f;
 constexpr float BOB_RATE = 4.0f; ///< Radians a second.
 /// Nearer than this, the chevrons would lie on the goal.
-constexpr float GUIDE_DISTANCE = 4.5f;
+constexpr float GUIDE_DISTANCE = 6.5f;
 
 } // namespace
 

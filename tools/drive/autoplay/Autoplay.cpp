@@ -23,14 +23,7 @@ Ref<Transform> PlayerTransform() { return Content::BattleValues().PlayerTransfor
 
 bool IsEndScreenUp() { return Screen::Shows(END_SCREEN_BUTTON); }
 
-} // namespace
-
-void Autoplay(Driver& driver)
-{
-    Autoplay(driver, [&driver] { driver.Step(); });
-}
-
-void Autoplay(Driver& driver, const std::function<void()>& runFrame)
+void Play(Driver& driver, const std::function<void()>& runFrame, const std::function<bool()>& isEnough)
 {
     if (!driver.WaitUntil([] { return static_cast<bool>(PlayerTransform()); })) {
         throw StepFailure("there is no battle to play. " + Screen::Describe());
@@ -39,7 +32,7 @@ void Autoplay(Driver& driver, const std::function<void()>& runFrame)
     const int scene = Scenes::ActiveIndex();
     const float deadline = Time::RealNow() + LONGEST_BATTLE;
 
-    while (Scenes::ActiveIndex() == scene && !IsEndScreenUp()) {
+    while (Scenes::ActiveIndex() == scene && !IsEndScreenUp() && !isEnough()) {
         if (Time::RealNow() > deadline) {
             throw StepFailure("the battle does not end. " + Screen::Describe());
         }
@@ -51,6 +44,27 @@ void Autoplay(Driver& driver, const std::function<void()>& runFrame)
     }
     player.LetGo();
     runFrame();
+}
+
+} // namespace
+
+void Autoplay(Driver& driver)
+{
+    Autoplay(driver, [&driver] { driver.Step(); });
+}
+
+void AutoplayUntil(Driver& driver, std::string_view text)
+{
+    const auto isShown = [text] { return Screen::Shows(text); };
+    Play(driver, [&driver] { driver.Step(); }, isShown);
+    if (!isShown()) {
+        throw StepFailure("the battle ended before that text showed. " + Screen::Describe());
+    }
+}
+
+void Autoplay(Driver& driver, const std::function<void()>& runFrame)
+{
+    Play(driver, runFrame, [] { return false; });
 }
 
 } // namespace Drive

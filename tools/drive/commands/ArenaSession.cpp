@@ -28,6 +28,7 @@ HeadlessOptions OnCopy(HeadlessOptions options, const TemporaryFolder& copy)
 ArenaSession::ArenaSession(const HeadlessOptions& options, SceneIndex arena, std::optional<int> chapter)
     : _driver(DefineGame(), OnCopy(options, _dataCopy))
 {
+    _driver.PresetTutorials(true);
     if (chapter) {
         _driver.PresetSave(CHAPTER_SAVE_KEY, *chapter);
     }
