@@ -14,6 +14,7 @@
 #include "content/settings/Settings.h"
 #include "content/skills/SkillsPage.h"
 #include "content/store/StorePage.h"
+#include "content/tutorial/MenuTutorial.h"
 #include "engine/render/Camera.h"
 #include "game/menus/widgets/PaidLevelRecord.h"
 #include "game/progression/rewards/RewardHolder.h"
@@ -58,7 +59,7 @@ void BuildMainMenuScene()
 
     const MenuScreen menu = MenuScreen::Build();
     AddBattlePage(menu);
-    AddEquipmentPage(menu);
+    const EquipmentPage equipment = AddEquipmentPage(menu);
     AddSkillsPage(menu);
     AddChaptersPage(menu);
     AddStorePage(menu);
@@ -67,6 +68,7 @@ void BuildMainMenuScene()
     AddMiningPanels(menu);
     AddSettings(menu);
     AddBattleRewardFlyIn(menu);
+    AddMenuTutorial(menu, equipment);
 }
 
 } // namespace Content

@@ -5,7 +5,6 @@
 #include "content/menu/FeatureLocks.h"
 #include "content/progression/FlyingRewards.h"
 #include "content/progression/Progression.h"
-#include "engine/ui/GestureRecognizer.h"
 #include "game/menus/chapters/ChapterUnlockableSo.h"
 #include "game/menus/widgets/BottomBar.h"
 
@@ -63,8 +62,7 @@ TabParts AddTab(const Ui::Builder& bar, const Ui::Builder& pages, const TabLook&
     feedback.SelectedObjects = {highlight, page};
     feedback.OnClickedEvent = MenuEvents().OpenTab(look.Tab);
     OnEvent(button.Object(), feedback.OnClickedEvent).Connect(feedback, &BottomButtonFeedback::Select);
-    button.Add<GestureRecognizer>();
-    button.Block().OnClick.Connect(feedback, &BottomButtonFeedback::OnClick);
+    button.OnClick(feedback, &BottomButtonFeedback::OnClick).Get<TorvelinButton>().ClickScaleEffect = false;
 
     if (look.Feature != nullptr) {
         LockBehind(look.Feature, feedback, icon, dots);

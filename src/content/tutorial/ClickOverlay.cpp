@@ -14,7 +14,7 @@ namespace {
 constexpr float FADE_SECONDS = 0.25f;
 constexpr float SPOT_MARGIN = 22.0f;
 constexpr float SPOT_RADIUS = 56.0f;
-constexpr float SHADE_ALPHA = 0.66f;
+constexpr float SHADE_ALPHA = 0.56f;
 /// The shade is the border of a clear shape, wide enough to cover the screen from any spot.
 constexpr float SHADE_WIDTH = 3400.0f;
 

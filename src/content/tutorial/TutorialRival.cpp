@@ -41,10 +41,16 @@ namespace {
 
 constexpr float HOP_HEIGHT = 2.5f;
 
+template <class... Components>
+void Remove(SceneObject& root)
+{
+    (root.GetComponent<Components>()->DestroyComponentImmediately(), ...);
+}
+
 void AddRewards(SceneObject& root, ActorHealth& health, TutorialKillTheTarget& duel)
 {
     const TutorialRewards& rewards = Tutorials().Rewards;
-    root.GetComponent<BotRewardOnDeath>()->DestroyComponentImmediately();
+    Remove<BotRewardOnDeath>(root);
     auto& drops = root.Add<DummyRewardOnDeath>();
     drops.HealthController = health;
     drops.Spawner = root.GetComponent<RewardSpawner>();
@@ -83,17 +89,12 @@ void MakeRival(SceneObject& root, TutorialKillTheTarget& duel)
     AddRewards(root, *root.GetComponent<ActorHealth>(), duel);
 }
 
-template <class... Rolls>
-void SwitchOff(SceneObject& root)
-{
-    (root.GetComponent<Rolls>()->SetEnabled(false), ...);
-}
-
 void BuildBot(SceneObject& root, TutorialKillTheTarget& duel)
 {
     BotBrain& brain = BuildTreeRival(root);
     MakeRival(root, duel);
-    SwitchOff<BotNicknameGenerator, BotColorDecider, BotXpLevelDecider, BotEquipmentHolder>(root);
+    // Nothing about it is rolled.
+    Remove<BotNicknameGenerator, BotColorDecider, BotXpLevelDecider, BotEquipmentHolder>(root);
     root.GetComponent<ActorHealth>()->GetHpFromStat = false;
     brain.ResourceSensor->TargetLayerMask = {};
     brain.ItemObjectSensor->TargetLayerMask = {};

@@ -1,0 +1,163 @@
+#include "content/GameTest.h"
+#include "content/battle/BattleShared.h"
+#include "content/tutorial/Tutorials.h"
+#include "drive/Screen.h"
+#include "drive/autoplay/Autoplay.h"
+#include "engine/behaviour/BehaviourTree.h"
+#include "engine/core/Format.h"
+#include "engine/save/SaveStore.h"
+#include "engine/scene/Scenes.h"
+#include "game/battle/actors/ActorHealth.h"
+#include "game/menus/tutorial/OpponentHelpers.h"
+#include "game/progression/equipment/PlayerEquipmentInventory.h"
+#include "torvelin/currency/BalanceManager.h"
+#include "torvelin/values/ReferenceValues.h"
+
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+
+using namespace Engine;
+using namespace Content;
+using namespace Game;
+
+namespace {
+
+/// A stranger's first start.
+class NewPlayer : public Testing::GameTest {
+protected:
+    NewPlayer()
+    {
+        Player.PresetTutorials(false);
+        EXPECT_TRUE(Play("wait-scene Tutorial"));
+    }
+
+    static bool IsIn(SceneIndex scene) { return Scenes::ActiveIndex() == BuildIndex(scene); }
+    static const std::string& TextOf(Lesson lesson) { return Tutorials().Hints.at(lesson).Text; }
+    static ActorHealth& Health() { return *BattleValues().PlayerTransform->Value()->GetObject().GetComponent<ActorHealth>(); }
+
+    /// Taps whatever leads on: the light spot, or Play once there is no tutorial.
+    void TapOn()
+    {
+        const std::vector<std::string> buttons = Drive::Screen::Buttons();
+        for (const char* name : {"TutorialOverlay", "Continue", "Play"}) {
+            if (std::ranges::count(buttons, name) > 0) {
+                return Player.Tap(Drive::Screen::Locate(name));
+            }
+        }
+    }
+
+    /// Does as it is told until that hint shows or, without one, until the first real battle.
+    void FollowHints(std::optional<Lesson> until = {})
+    {
+        constexpr int MOST_MOVES = 100;
+        for (int move = 0; move < MOST_MOVES; ++move) {
+            Player.Wait(0.25f);
+            if (until ? Drive::Screen::Shows(TextOf(*until)) : IsIn(SceneIndex::Arena1)) {
+                return;
+            }
+            if (!IsIn(SceneIndex::Tutorial) || Drive::Screen::Shows("Continue")) {
+                TapOn();
+            } else if (until && *until <= Lesson::Loot) {
+                return Drive::AutoplayUntil(Player, TextOf(*until));
+            } else {
+                Drive::Autoplay(Player);
+            }
+        }
+        throw Drive::StepFailure("the hints lead nowhere. " + Drive::Screen::Describe());
+    }
+
+    /// Paid 200 coins and at most 300 in drops, once, the player has spent 200 on the weapon.
+    void ExpectReadyForBattle()
+    {
+        FollowHints();
+        const EquipmentList& items = PlayerEquipmentInventory::Instance()->Inventory;
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_TRUE(items.front()->IsEquipped);
+        EXPECT_EQ(items.front()->Level(), 2);
+        EXPECT_GE(Torvelin::BalanceManager::CurrentCoinBalance(), 0);
+        EXPECT_LE(Torvelin::BalanceManager::CurrentCoinBalance(), 300);
+        EXPECT_TRUE(SaveStore::Load("TutorialBasicCompleted", false));
+        EXPECT_TRUE(SaveStore::Load("TutorialUICompleted", false));
+    }
+};
+
+TEST_F(NewPlayer, HasEveryStepReportedInOrder)
+{
+    ExpectReadyForBattle();
+    std::ifstream file(SaveStore::Folder() + "/.services/analytics.jsonl");
+    Player.Quit();
+    std::vector<int> reported;
+    for (std::string line; std::getline(file, line);) {
+        const std::string_view start = R"({"name":"tutorial_step","fields":{"tutorial_step":)";
+        if (line.starts_with(start)) {
+            reported.push_back(std::stoi(line.substr(start.size())));
+        }
+    }
+    std::vector<int> everyStep(EnumValues<Lesson>().size());
+    std::iota(everyStep.begin(), everyStep.end(), 1);
+    EXPECT_EQ(reported, everyStep);
+}
+
+TEST_F(NewPlayer, WhoDiesStartsOver)
+{
+    FollowHints(Lesson::Duel);
+    Health().SetImmortal(false);
+    Health().TakeDamage(Health().CurrentHealth(), nullptr);
+    ASSERT_TRUE(Play("wait-text try that again\n wait-text Hi, I'm Quorby"));
+    ExpectReadyForBattle();
+}
+
+TEST_F(NewPlayer, WhoIsUnhurtIsNotSentForAHealthPack)
+{
+    FollowHints(Lesson::Heal);
+    Health().ResetHealth();
+    EXPECT_FALSE(Find<BehaviourTree>().IsEnabled());
+    Player.Wait(1.0f);
+    EXPECT_TRUE(Drive::Screen::Shows(TextOf(Lesson::Duel)));
+    EXPECT_TRUE(Find<BehaviourTree>().IsEnabled());
+}
+
+TEST_F(NewPlayer, WhoTapsAtRandomStillGetsThrough)
+{
+    ASSERT_TRUE(Play("monkey 40"));
+    FollowHints(Lesson::MenuWelcome);
+    ASSERT_TRUE(Play("monkey 5"));
+    ExpectReadyForBattle();
+}
+
+TEST_F(NewPlayer, WhoseWeaponIsMissingIsOnlyShownToPlay)
+{
+    SaveStore::Save("TutorialBasicCompleted", true);
+    Player.Relaunch(1);
+    FollowHints();
+    EXPECT_TRUE(SaveStore::Load("TutorialUICompleted", false));
+}
+
+/// The same, with something going wrong at one step.
+class NewPlayerAtStep : public NewPlayer, public testing::WithParamInterface<Lesson> {};
+class QuittingPlayer : public NewPlayerAtStep {};
+class HastyPlayer : public NewPlayerAtStep {};
+
+std::string NameOf(const testing::TestParamInfo<Lesson>& step) { return std::string(EnumName(step.param)); }
+
+TEST_P(QuittingPlayer, FinishesAfterANewStartAndIsPaidOnce)
+{
+    FollowHints(GetParam());
+    Player.Relaunch(60);
+    ExpectReadyForBattle();
+}
+INSTANTIATE_TEST_SUITE_P(Tutorials, QuittingPlayer, testing::ValuesIn(EnumValues<Lesson>()), NameOf);
+
+TEST_P(HastyPlayer, FinishesAfterStrikingTheRivalDown)
+{
+    FollowHints(GetParam());
+    ActorHealth& rival = *Find<PayRewardOnDeath>().HealthController;
+    rival.TakeDamage(rival.CurrentHealth(), Health());
+    ExpectReadyForBattle();
+}
+INSTANTIATE_TEST_SUITE_P(Tutorials, HastyPlayer,
+                         testing::Values(Lesson::FirstAttack, Lesson::GatherElixir, Lesson::SecondAttack, Lesson::Heal),
+                         NameOf);
+
+} // namespace
