@@ -18,6 +18,7 @@
 #include "game/battle/gathering/ResourceDetector.h"
 #include "game/battle/items/ItemMagnet.h"
 #include "game/battle/loot/DeathLoot.h"
+#include "game/battle/weapons/WeaponSpawner.h"
 #include "game/bots/brain/BotBrain.h"
 #include "game/bots/identity/BotColors.h"
 #include "game/bots/identity/BotNicknameGenerator.h"
@@ -76,6 +77,7 @@ void MakeRival(SceneObject& root, TutorialKillTheTarget& duel)
 {
     const TutorialRivalPlan& plan = Tutorials().Rival;
     root.GetComponent<NicknameHolder>()->Nickname = plan.Name;
+    root.GetComponent<WeaponSpawner>()->FallbackWeapon = plan.Weapon;
     root.FindChild("Headband")->GetComponent<MeshHolder>()->GetMaterial().SetColor("_BaseColor", plan.Color);
 
     auto& extraStats = root.Add<AIModifierAdder>();

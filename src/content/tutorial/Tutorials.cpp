@@ -5,6 +5,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Static.h"
+#include "game/battle/weapons/WeaponDataSoBase.h"
 #include "game/progression/equipment/EquipmentDataSo.h"
 #include "game/progression/tokens/UpgradeToken.h"
 
@@ -70,7 +71,8 @@ void Read(const AssetNode& root)
     const AssetNode rival = root["Rival"];
     assets->Rival = {.Name = rival["Name"].Text(),
                      .Color = rival["Color"].Color(),
-                     .Hp = rival["Hp"].Float(),
+                     .Weapon = rival["Weapon"].Reference<WeaponDataSoBase>(),
+.Hp = rival["Hp"].Float(),
                      .Damage = rival["Damage"].Float(),
                      .FirstJumpAt = rival["FirstJumpAt"].FloatIn(0, 1),
                      .SecondJumpAt = rival["SecondJumpAt"].FloatIn(0, 1),

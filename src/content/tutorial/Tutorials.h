@@ -16,6 +16,7 @@ class AudioClip;
 namespace Game {
 class EquipmentDataSo;
 class UpgradeToken;
+class WeaponDataSoBase;
 } // namespace Game
 
 namespace Content {
@@ -74,6 +75,8 @@ struct TutorialSpots {
 struct TutorialRivalPlan {
     std::string Name;
     Engine::Color Color;
+    /// It should outreach the player's, or the player is never hurt and misses the health pack.
+    Game::WeaponDataSoBase* Weapon = nullptr;
     // Added to a bot's base stats.
     float Hp = 0.0f;
     float Damage = 0.0f;
@@ -107,7 +110,7 @@ struct TutorialAssets {
 };
 
 const TutorialAssets& Tutorials();
-/// After the sounds, the progression and the arenas.
+/// After the sounds, the progression, the arenas and the weapons.
 void LoadTutorials(Engine::AssetLoader& loader);
 
 } // namespace Content
