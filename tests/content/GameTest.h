@@ -10,8 +10,8 @@
 
 namespace Testing {
 
-/// The whole game with its real assets, played in this process from a fresh save in which both tutorials are completed. It starts with the first script line
-/// or EnterScene. A logged error that the test does not take fails it.
+/// The whole game with its real assets, played in this process from a fresh save in which both tutorials are completed.
+/// It starts with the first script line or EnterScene. A logged error that the test does not take fails it.
 class GameTest : public ::testing::Test, public Engine::Object {
 protected:
     GameTest();

@@ -136,8 +136,9 @@ std::vector<Ref<Transform>> AddGathering(Lessons& lessons, Lesson lesson, ActorH
         PoofsIn(object);
         resources.emplace_back(object.GetTransform());
     }
-    TutorialMarker::Add(gather.GetObject(), OVER_RESOURCE, THING_RING,
-                        [resources, &player] { return FindSomethingToGather(resources, player.GetTransform().Position()); });
+    TutorialMarker::Add(gather.GetObject(), OVER_RESOURCE, THING_RING, [resources, &player] {
+        return FindSomethingToGather(resources, player.GetTransform().Position());
+    });
     return resources;
 }
 
@@ -146,8 +147,8 @@ void AddElixir(Lessons& lessons, ActorHealth& player)
 {
     const TutorialSpots& spots = Tutorials().Spots;
     const Vector3 halfway = Lerp(spots.Rival, spots.FirstJump, 0.25f);
-    auto& raiser =
-        AddTrigger(lessons.Controller.GetObject(), "ElixirRaiser", halfway, RAISER_RADIUS).Add<TutorialResourceRaiser>();
+    auto& raiser = AddTrigger(lessons.Controller.GetObject(), "ElixirRaiser", halfway, RAISER_RADIUS)
+                       .Add<TutorialResourceRaiser>();
     raiser.Resources =
         AddGathering(lessons, Lesson::GatherElixir, player, BattleStats().Health, Resources().Elixir, spots.Elixir);
     for (const Ref<Transform>& elixir : raiser.Resources) {

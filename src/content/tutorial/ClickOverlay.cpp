@@ -45,7 +45,8 @@ void AddHand(const Ui::Builder& room)
 {
     const auto hand = room.Icon("Hand", HAND_SIZE).Pin(Align::Top).Turn(180);
     const float touching = HAND_SIZE / 2 - HAND_TRAVEL;
-    Tweens::Value(hand.Object(), touching, touching + HAND_TRAVEL, HAND_SECONDS, [hand](float y) { hand.Block().SetY(y); })
+    Tweens::Value(hand.Object(), touching, touching + HAND_TRAVEL, HAND_SECONDS,
+                  [hand](float y) { hand.Block().SetY(y); })
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::FOREVER, LoopType::Yoyo);
 }
@@ -58,7 +59,8 @@ ClickOverlayController& AddClickOverlay(const Ui::Builder& parent)
     root.Add<ClipMask>();
 
     const auto content = root.Group("Spot");
-    const auto shade = content.Shape("Shade", Color::Clear(), SHADE_WIDTH + SPOT_RADIUS).Margin(Insets::All(-SHADE_WIDTH));
+    const auto shade =
+        content.Shape("Shade", Color::Clear(), SHADE_WIDTH + SPOT_RADIUS).Margin(Insets::All(-SHADE_WIDTH));
     shade.Get<UiBlock2D>().Border = {SHADE_WIDTH, Theme().Ink.WithAlpha(SHADE_ALPHA)};
     const auto button = content.Shape("TutorialOverlay", Color::Clear(), SPOT_RADIUS).Tappable();
     button.Get<UiBlock2D>().Border = {Theme().Outline, Theme().GoldText};

@@ -72,7 +72,7 @@ void Read(const AssetNode& root)
     assets->Rival = {.Name = rival["Name"].Text(),
                      .Color = rival["Color"].Color(),
                      .Weapon = rival["Weapon"].Reference<WeaponDataSoBase>(),
-.Hp = rival["Hp"].Float(),
+                     .Hp = rival["Hp"].Float(),
                      .Damage = rival["Damage"].Float(),
                      .FirstJumpAt = rival["FirstJumpAt"].FloatIn(0, 1),
                      .SecondJumpAt = rival["SecondJumpAt"].FloatIn(0, 1),

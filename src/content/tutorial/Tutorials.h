@@ -46,7 +46,8 @@ enum class Lesson {
     Play,
 };
 ENGINE_ENUM_NAMES(Lesson, Welcome, Walk, GatherGears, RivalArrives, FirstAttack, GatherElixir, SecondAttack, Heal, Duel,
-                  Loot, MenuWelcome, OpenEquipment, PickWeapon, Equip, OpenWeapon, LevelUp, ClosePanel, OpenBattle, Play)
+                  Loot, MenuWelcome, OpenEquipment, PickWeapon, Equip, OpenWeapon, LevelUp, ClosePanel, OpenBattle,
+                  Play)
 
 /// What a step says, and when.
 struct Hint {

@@ -34,7 +34,10 @@ protected:
 
     static bool IsIn(SceneIndex scene) { return Scenes::ActiveIndex() == BuildIndex(scene); }
     static const std::string& TextOf(Lesson lesson) { return Tutorials().Hints.at(lesson).Text; }
-    static ActorHealth& Health() { return *BattleValues().PlayerTransform->Value()->GetObject().GetComponent<ActorHealth>(); }
+    static ActorHealth& Health()
+    {
+        return *BattleValues().PlayerTransform->Value()->GetObject().GetComponent<ActorHealth>();
+    }
 
     /// Taps whatever leads on: the light spot, or Play once there is no tutorial.
     void TapOn()

@@ -56,7 +56,8 @@ void Autoplay(Driver& driver)
 void AutoplayUntil(Driver& driver, std::string_view text)
 {
     const auto isShown = [text] { return Screen::Shows(text); };
-    Play(driver, [&driver] { driver.Step(); }, isShown);
+    Play(
+        driver, [&driver] { driver.Step(); }, isShown);
     if (!isShown()) {
         throw StepFailure("the battle ended before that text showed. " + Screen::Describe());
     }

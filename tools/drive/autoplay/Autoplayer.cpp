@@ -81,8 +81,8 @@ void Autoplayer::Decide()
     if (Time::Now() < _detourUntil) {
         return;
     }
-    for (const auto urge : {&Autoplayer::EscapeLava, &Autoplayer::FollowMarker, &Autoplayer::Heal, &Autoplayer::Fight, &Autoplayer::PickUp,
-                            &Autoplayer::Gather, &Autoplayer::Hunt, &Autoplayer::Explore}) {
+    for (const auto urge : {&Autoplayer::EscapeLava, &Autoplayer::FollowMarker, &Autoplayer::Heal, &Autoplayer::Fight,
+                            &Autoplayer::PickUp, &Autoplayer::Gather, &Autoplayer::Hunt, &Autoplayer::Explore}) {
         if (const Urge intent = (this->*urge)()) {
             Follow(*intent);
             return;

@@ -133,10 +133,12 @@ BattleXpController& AddEnding(bool canBeLost)
                  {"WinScreen", "VICTORY!", "You are the last one standing!", "Trophy", theme.Orange, theme.GoldText,
                   SoundEffects::BattleWin, BattleEvents().Won},
                  ending);
-    if (canBeLost) { AddEndScreen(screens,
-                 {"LossScreen", "DEFEATED", "You keep all that you found.", "Grave", theme.Red,
-                  theme.MutedText.WithAlpha(0.4f), SoundEffects::BattleLose, BattleEvents().Lost},
-                 ending); }
+    if (canBeLost) {
+        AddEndScreen(screens,
+                     {"LossScreen", "DEFEATED", "You keep all that you found.", "Grave", theme.Red,
+                      theme.MutedText.WithAlpha(0.4f), SoundEffects::BattleLose, BattleEvents().Lost},
+                     ending);
+    }
     return xp;
 }
 

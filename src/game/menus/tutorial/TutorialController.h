@@ -27,7 +27,8 @@ public:
     void MoveToNextStep();
     void DeactivateStep(int index);
     void Save();
-    /// Goes to the last step without starting it. The basic tutorial shows the one before instead; any other shuts down.
+    /// Goes to the last step without starting it. The basic tutorial shows the one before instead; any other shuts
+    /// down.
     void ForceFinishTutorial();
     /// For authoring: replaces the first three characters of its own and its descendants' names by "01-", "02-"...
     void FixNames();

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/RigConstraints.h"
 #include "engine/save/SaveStore.h"
+#include "engine/scene/Time.h"
 #include "game/battle/loot/RewardSpawner.h"
 #include "game/battle/stats/BattleStatsController.h"
 #include "game/menus/analytics/AnalyticsInit.h"
@@ -9,11 +10,10 @@
 #include "game/menus/tutorial/TutorialAIController.h"
 #include "game/menus/tutorial/TutorialController.h"
 #include "game/menus/tutorial/TutorialSequence.h"
-#include "game/progression/tokens/UpgradeToken.h"
 #include "game/progression/tokens/PlayerTokenHolderController.h"
+#include "game/progression/tokens/UpgradeToken.h"
 #include "game/support/CombatTest.h"
 #include "support/FakeServices.h"
-#include "engine/scene/Time.h"
 
 using namespace Engine;
 using namespace Game;
