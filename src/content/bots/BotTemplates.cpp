@@ -150,14 +150,14 @@ BotBrain& BuildRival(SceneObject& root)
     return brain;
 }
 
-BotBrain& BuildTreeRival(SceneObject& root)
+BotBrain& BuildTreeRival(SceneObject& root, Ref<Transform> quarry)
 {
     BotBrain& brain = AddBot(root);
     brain.ChasingController = root.Add<ChasingController>();
     brain.ChasingController->Brain = brain;
     brain.ChasingController->ChasingTimeRange = Bots().Tree.ChasingTime;
 
-    BehaviourTree& tree = AddFighterTree(root);
+    BehaviourTree& tree = AddFighterTree(root, quarry);
     tree.SetEnabled(false);
     OnEvent(root, BattleEvents().Start).Connect(tree, [&tree] { tree.SetEnabled(true); });
     brain.Health->OnDeathEvent.Connect(tree, [&tree] { tree.SetEnabled(false); });

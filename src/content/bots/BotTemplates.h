@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 namespace Engine {
 class SceneObject;
-}
+class Transform;
+} // namespace Engine
 
 namespace Game {
 class BotBrain;
@@ -15,6 +18,7 @@ namespace Content {
 /// A bot with the state machine.
 Game::BotBrain& BuildRival(Engine::SceneObject& root);
 /// A bot with the behaviour tree, which is disabled until the battle starts or something else enables it.
-Game::BotBrain& BuildTreeRival(Engine::SceneObject& root);
+/// It goes after `quarry`, if it has one.
+Game::BotBrain& BuildTreeRival(Engine::SceneObject& root, Engine::Ref<Engine::Transform> quarry = {});
 
 } // namespace Content

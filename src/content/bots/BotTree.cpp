@@ -17,6 +17,24 @@ namespace Content {
 
 namespace {
 
+/// Makes for a fighter until that is well within range, and so can shoot back. Fails without one.
+class CloseIn final : public TargetingAction {
+public:
+    Ref<Transform> Quarry;
+
+private:
+    static constexpr float SHARE_OF_RANGE = 0.85f;
+
+    TaskStatus OnUpdate() override
+    {
+        if (!Quarry || Distance(Quarry->Position(), Brain->GetPosition()) <= SHARE_OF_RANGE * Brain->Range()) {
+            return TaskStatus::Failure;
+        }
+        GoTo(*Quarry);
+        return TaskStatus::Success;
+    }
+};
+
 /// One sequence of a tree's choices. It binds whichever shared variables its tasks have.
 class Branch {
 public:
@@ -57,7 +75,7 @@ private:
 
 } // namespace
 
-BehaviourTree& AddFighterTree(SceneObject& root)
+BehaviourTree& AddFighterTree(SceneObject& root, Ref<Transform> quarry)
 {
     const BotTreeSettings& settings = Bots().Tree;
     auto& tree = root.Add<BehaviourTree>();
@@ -72,6 +90,7 @@ BehaviourTree& AddFighterTree(SceneObject& root)
 
     branch().Does<CanDodge, Dodge>().ThenWaits(settings.DodgeTime);
     branch().Does<CanSeeHealth, CollectHpDecision>();
+    branch().Add<CloseIn>().Quarry = quarry;
     branch().Does<CanAttackTarget, TryAttack, LookAtTarget>();
     // Behind no condition, since its opening wait only runs while it is ticked.
     branch().Does<Chasing>();

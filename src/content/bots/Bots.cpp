@@ -67,7 +67,7 @@ void LoadBots(AssetLoader& loader)
     LoadNicknames(loader);
 
     assets->Rival = Prefab("Rival", BuildRival);
-    assets->TreeRival = Prefab("Rival", BuildTreeRival);
+    assets->TreeRival = Prefab("Rival", [](SceneObject& root) { BuildTreeRival(root); });
 }
 
 void AddDifficultyService()

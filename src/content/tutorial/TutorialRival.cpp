@@ -1,6 +1,7 @@
 #include "content/tutorial/TutorialRival.h"
 
 #include "content/audio/Sounds.h"
+#include "content/battle/BattleShared.h"
 #include "content/battle/fighters/FighterBody.h"
 #include "content/bots/BotTemplates.h"
 #include "content/progression/PlayerServices.h"
@@ -93,7 +94,7 @@ void MakeRival(SceneObject& root, TutorialKillTheTarget& duel)
 
 void BuildBot(SceneObject& root, TutorialKillTheTarget& duel)
 {
-    BotBrain& brain = BuildTreeRival(root);
+    BotBrain& brain = BuildTreeRival(root, BattleValues().PlayerTransform->Value());
     MakeRival(root, duel);
     // Nothing about it is rolled.
     Remove<BotNicknameGenerator, BotColorDecider, BotXpLevelDecider, BotEquipmentHolder>(root);

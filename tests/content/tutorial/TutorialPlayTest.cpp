@@ -121,6 +121,12 @@ TEST_F(NewPlayer, WhoIsUnhurtIsNotSentForAHealthPack)
     EXPECT_TRUE(Find<BehaviourTree>().IsEnabled());
 }
 
+TEST_F(NewPlayer, WhoOnlyStandsThereIsSoughtOutAndWinsTheDuel)
+{
+    FollowHints(Lesson::Duel);
+    EXPECT_TRUE(Player.WaitUntil([] { return Drive::Screen::Shows(TextOf(Lesson::Loot)); }, 30.0f));
+}
+
 TEST_F(NewPlayer, WhoTapsAtRandomStillGetsThrough)
 {
     ASSERT_TRUE(Play("monkey 40"));
