@@ -52,10 +52,11 @@ protected:
             Listen(*bot->Health);
         }
         const auto isAlive = [](const Ref<BotBrain>& bot) { return bot && !bot->Health->IsDead(); };
+        std::vector<Condition> conditions(bots.size());
         const auto isDecided = [&] {
-            for (const Ref<BotBrain>& bot : bots) {
-                if (bot) {
-                    Watch(*bot);
+            for (std::size_t i = 0; i < bots.size(); ++i) {
+                if (bots[i]) {
+                    Watch(*bots[i], conditions[i]);
                 }
             }
             return std::ranges::count_if(bots, isAlive) <= 1;
@@ -67,6 +68,13 @@ protected:
     std::set<EnemyStates> States;
 
 private:
+    /// How a bot was on one frame.
+    struct Condition {
+        float Health = 0.0f;
+        bool IsInLava = false;
+        bool SeeksHealth = false;
+    };
+
     void Listen(ActorHealth& health)
     {
         health.OnDeathEvent.Connect(
@@ -76,12 +84,18 @@ private:
         }
     }
 
-    void Watch(const BotBrain& bot)
+    void Watch(const BotBrain& bot, Condition& last)
     {
         if (bot.StateMachine && bot.StateMachine->CurrentStateEnum) {
             States.insert(*bot.StateMachine->CurrentStateEnum);
         }
         Deeds["jumping"] += bot.Pathfinding->IsTraversingLink() ? 1 : 0;
+
+        const Condition now{bot.Health->CurrentHealth(), bot.IsInLava(),
+                            bot.StateMachine && bot.StateMachine->CurrentStateIs(EnemyStates::GatherHP)};
+        const Condition before = std::exchange(last, now);
+        Deeds["healed"] += before.SeeksHealth && now.Health > before.Health ? 1 : 0;
+        Deeds["left the lava"] += before.IsInLava && !now.IsInLava && !bot.Health->IsDead() ? 1 : 0;
     }
 };
 
@@ -106,7 +120,7 @@ TEST_F(BotBattlesTest, EachBotArrivesWithItsOwnLooksAndTheStrengthOfTheChapter)
     }
 }
 
-TEST_F(BotBattlesTest, StateMachineBotsUseTheWholeArenaAndFallMostlyToEachOther)
+TEST_F(BotBattlesTest, StateMachineBotsEnterEveryStateUseTheWholeArenaAndFallMostlyToEachOther)
 {
     for (int round = 0; round < 2; ++round) {
         for (const SceneIndex arena : {SceneIndex::Arena1, SceneIndex::Arena2, SceneIndex::Arena3}) {
@@ -114,7 +128,11 @@ TEST_F(BotBattlesTest, StateMachineBotsUseTheWholeArenaAndFallMostlyToEachOther)
             FightItOut();
         }
     }
-    EXPECT_EQ(States.size(), 11U);
+    for (const EnemyStates state : EnumValues<EnemyStates>()) {
+        EXPECT_EQ(States.contains(state), state != EnemyStates::Death) << EnumName(state);
+    }
+    EXPECT_GT(Deeds["healed"], 0);
+    EXPECT_GT(Deeds["left the lava"], 0);
     EXPECT_GT(Deeds["jumping"], 0);
     EXPECT_GT(Deeds["levelled"], 6 * 7);
     EXPECT_GT(Deeds["killed"], 2 * Deeds["burnt"]);

@@ -20,6 +20,10 @@ void BotDataSetter::Created()
     for (const auto& holder : Root->GetObject().GetComponentsInChildren<IBotDataHolder>()) {
         holder->SetBotData(BotData);
     }
+    // The search above passes over a root that is inactive.
+    for (const auto& holder : Root->GetObject().GetComponents<IBotDataHolder>()) {
+        holder->SetBotData(BotData);
+    }
 }
 
 } // namespace Game

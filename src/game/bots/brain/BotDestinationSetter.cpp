@@ -4,6 +4,7 @@
 #include "engine/navigation/PathRequester.h"
 #include "engine/scene/Time.h"
 #include "game/bots/brain/BotBrain.h"
+#include "game/bots/brain/Gizmos.h"
 #include "game/bots/states/EnemyStateMachine.h"
 #include "torvelin/values/ReferenceValues.h"
 
@@ -24,6 +25,18 @@ void BotDestinationSetter::SetDestination(Vector3 destination)
     _seeker->StartPath(GetTransform().Position(), destination, *this, [this](const Path&) { OnPathComplete(); });
 }
 
+void BotDestinationSetter::MarkLavaPoint(Vector3 point) { _lavaMarks.push_back({point, Time::Now() + LAVA_MARK_TIME}); }
+
+void BotDestinationSetter::DrawGizmos(Gizmos& gizmos) const
+{
+    for (const LavaMark& mark : _lavaMarks) {
+        AStartPathHelper::DrawSphere(gizmos, mark.Point);
+    }
+    if (DrawDestinationGizmos && _pathfinding) {
+        AStartPathHelper::DrawSphere(gizmos, _pathfinding->Destination());
+    }
+}
+
 void BotDestinationSetter::Enabled()
 {
     _pathfinding = GetComponent<PathAgent>();
@@ -33,6 +46,7 @@ void BotDestinationSetter::Enabled()
 void BotDestinationSetter::Update()
 {
     const float now = Time::Now();
+    std::erase_if(_lavaMarks, [now](const LavaMark& mark) { return mark.EndTime <= now; });
     while (!_openingTimes.empty() && _openingTimes.front() <= now) {
         _openingTimes.erase(_openingTimes.begin());
         _canSetPath = true;
@@ -51,22 +65,38 @@ void BotDestinationSetter::OnPathComplete()
 
 void BotDestinationSetter::ValidatePath()
 {
-    // A bot without a machine has a tree, which minds the lava itself.
-    EnemyStateMachine* machine = BotBrain->StateMachine.Get();
-    if (machine == nullptr || machine->CurrentStateIs(EnemyStates::FleeLava)) {
+    if (!AStartPathHelper::IsPathOutsideofLava(*this, Require(BotBrain->LavaCurrentRadius, "lava radius").Value())) {
         return;
     }
-    if (AStartPathHelper::IsPathOutsideofLava(*this, Require(BotBrain->LavaCurrentRadius, "lava radius").Value())) {
+    // A bot without a machine has a tree, which minds the lava itself.
+    EnemyStateMachine* machine = BotBrain->StateMachine.Get();
+    if (machine != nullptr && !machine->CurrentStateIs(EnemyStates::FleeLava)) {
         _canSetPath = true;
         machine->ChangeState(EnemyStates::FleeLava);
     }
 }
 
-bool AStartPathHelper::IsPathOutsideofLava(const BotDestinationSetter& destinationSetter, float lavaCurrentRadius)
+bool AStartPathHelper::IsPathOutsideofLava(BotDestinationSetter& destinationSetter, float lavaCurrentRadius)
 {
     const Path* path = destinationSetter.GetSeeker()->LastPath();
-    return path != nullptr &&
-           std::ranges::any_of(path->Points, [&](Vector3 point) { return point.Length() > lavaCurrentRadius; });
+    if (path == nullptr) {
+        return false;
+    }
+    const auto inLava =
+        std::ranges::find_if(path->Points, [&](Vector3 point) { return point.Length() > lavaCurrentRadius; });
+    if (inLava == path->Points.end()) {
+        return false;
+    }
+    destinationSetter.MarkLavaPoint(*inLava);
+    return true;
+}
+
+void AStartPathHelper::DrawSphere(Gizmos& gizmos, Vector3 point)
+{
+    constexpr float RADIUS = 0.5f;
+    constexpr float LINE_HEIGHT = 50.0f;
+    gizmos.Spheres.push_back({point, RADIUS});
+    gizmos.Lines.push_back({point + Vector3::Up() * LINE_HEIGHT, point.Flat()});
 }
 
 } // namespace Game

@@ -4,6 +4,8 @@
 
 namespace Game {
 
+struct Gizmos;
+
 /// One step of a state. An action that several states list keeps its fields from one to the next.
 class StateAction {
 public:
@@ -13,6 +15,7 @@ public:
     virtual void ActionFixedUpdate() {}
     virtual void ActionUpdate() {}
     virtual void ActionEnd() {}
+    virtual void ActionDrawGizmos(Gizmos& /*gizmos*/) {}
     virtual void ActionLateUpdate() {}
 };
 
@@ -26,12 +29,14 @@ public:
     void Tick() const { Each(&StateAction::ActionUpdate); }
     void FixedTick() const { Each(&StateAction::ActionFixedUpdate); }
     void LateTick() const { Each(&StateAction::ActionLateUpdate); }
+    void DrawGizmos(Gizmos& gizmos) const { Each(&StateAction::ActionDrawGizmos, gizmos); }
 
 private:
-    void Each(void (StateAction::*hook)()) const
+    template <class... Args>
+    void Each(void (StateAction::*hook)(Args&...), Args&... args) const
     {
         for (StateAction* action : _updateActions) {
-            (action->*hook)();
+            (action->*hook)(args...);
         }
     }
 

@@ -16,7 +16,7 @@ namespace Game {
 template <class Key>
 class StateManager : public Engine::Component {
 public:
-    bool DebugState = false; ///< Logs every change.
+    bool DebugState = false; ///< Logs every change, and draws the current state.
     std::optional<Key> CurrentStateEnum;
 
     /// Throws std::invalid_argument for a key that has a state already.
@@ -67,6 +67,13 @@ public:
     bool CurrentStateIs(Key stateName) const { return CurrentStateEnum == stateName; }
     /// One flag for the whole machine: whoever unlocks it ends everyone's lock.
     void SetCanChangeState(bool canChangeState) { _canChangeState = canChangeState; }
+
+    void DrawGizmos(Gizmos& gizmos) const
+    {
+        if (_isActive && DebugState && _currentState) {
+            _currentState->DrawGizmos(gizmos);
+        }
+    }
 
 protected:
     /// Registers the states.

@@ -1,7 +1,9 @@
 #include "engine/scene/Time.h"
 #include "game/battle/movement/IMovableActor.h"
 #include "game/battle/movement/JumpPads.h"
+#include "game/bots/brain/BotDestinationSetter.h"
 #include "game/bots/brain/ChasingController.h"
+#include "game/bots/brain/Gizmos.h"
 #include "game/progression/xp/PlayerXpController.h"
 #include "game/support/BotTest.h"
 
@@ -69,6 +71,27 @@ TEST_F(BotBrainTest, APathIntoTheLavaMakesItFleeAtOnce)
     Step(2);
     EXPECT_EQ(BotState(), EnemyStates::FleeLava);
     EXPECT_LT(AgentDestination().X, 0.0f);
+}
+
+TEST_F(BotBrainTest, WhereAPathMetTheLavaIsMarkedForASecond)
+{
+    const auto draw = [&] {
+        Gizmos gizmos;
+        Brain->DestinationSetter->DrawGizmos(gizmos);
+        return gizmos;
+    };
+    MoveBot({10, 0, 0});
+    Brain->SetDestination({23, 0, 0});
+    Step(55);
+    const Gizmos marked = draw();
+    ASSERT_EQ(marked.Spheres.size(), 1U);
+    EXPECT_TRUE(Near(marked.Spheres[0].Center, {23, 0, 0}, 0.3f));
+    EXPECT_TRUE(Near(marked.Lines.at(0).From, {23, 50, 0}, 0.3f));
+    Step(10);
+    EXPECT_TRUE(draw().Spheres.empty());
+
+    Brain->DestinationSetter->DrawDestinationGizmos = true;
+    EXPECT_EQ(draw().Spheres.at(0).Center, AgentDestination());
 }
 
 TEST_F(BotBrainTest, ItFliesOverAJumpPadAndWalksOn)

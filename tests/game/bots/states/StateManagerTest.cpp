@@ -1,5 +1,6 @@
 #include "game/bots/states/StateManager.h"
 
+#include "game/bots/brain/Gizmos.h"
 #include "support/EngineTest.h"
 
 using namespace Game;
@@ -9,7 +10,7 @@ namespace {
 enum class Light { Red, Green, Broken };
 ENGINE_ENUM_NAMES(Light, Red, Green, Broken)
 
-/// Writes "+x" as it starts, "x" at each frame and "-x" as it ends.
+/// Writes "+x" as it starts, "x" at each frame, "-x" as it ends and "*x" as it draws.
 class TracingAction final : public StateAction {
 public:
     TracingAction(std::string& trace, std::string name) : _trace(trace), _name(std::move(name)) {}
@@ -19,6 +20,7 @@ public:
 private:
     void ActionStart() override { _trace += "+" + _name; }
     void ActionEnd() override { _trace += "-" + _name; }
+    void ActionDrawGizmos(Gizmos& /*gizmos*/) override { _trace += "*" + _name; }
     void ActionUpdate() override
     {
         _trace += _name;
@@ -84,6 +86,17 @@ TEST_F(StateManagerTest, AnInactiveMachineChangesStateButDoesNotTick)
     Machine.SetActive(false);
     Step();
     EXPECT_EQ(Machine.Trace, "+a+b-a-b+c");
+}
+
+TEST_F(StateManagerTest, OnlyAnActiveMachineThatIsBeingDebuggedDraws)
+{
+    Gizmos gizmos;
+    Machine.DrawGizmos(gizmos);
+    Machine.DebugState = true;
+    Machine.DrawGizmos(gizmos);
+    Machine.SetActive(false);
+    Machine.DrawGizmos(gizmos);
+    EXPECT_EQ(Machine.Trace, "+a+b*a*b-a-b+c");
 }
 
 TEST_F(StateManagerTest, AnUnknownKeyLeavesItStatelessAndASecondRegistrationIsRefused)
