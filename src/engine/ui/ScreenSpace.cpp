@@ -8,8 +8,9 @@ namespace Engine {
 
 namespace {
 
-/// How far in front of the UI camera the blocks stand.
-constexpr float CAMERA_DISTANCE = 1.0f;
+/// How far in front of the UI camera the blocks stand. It is their depth when they are carried over to a 3D camera, so
+/// it lies well past any near plane.
+constexpr float CAMERA_DISTANCE = 30.0f;
 
 Static<Ref<Camera>> uiCamera;
 

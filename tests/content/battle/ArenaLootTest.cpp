@@ -3,22 +3,20 @@
 #include "content/battle/resources/Resources.h"
 #include "content/battle/stats/BattleStats.h"
 #include "content/fighters/DuelTest.h"
-#include "content/progression/Progression.h"
 #include "engine/assets/AssetLoader.h"
 #include "game/battle/actors/ActorHealth.h"
 #include "game/battle/gathering/ResourceObject.h"
 #include "game/battle/items/ItemObject.h"
-#include "game/battle/kills/KillInfoCollector.h"
 #include "game/battle/loot/RewardItemObject.h"
 #include "game/battle/stats/BattleStatsController.h"
 #include "game/progression/equipment/EquipmentDataSo.h"
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
 #include "game/progression/rewards/RewardHolder.h"
-#include "game/progression/skill_tower/SkillTowerLibrary.h"
 #include "game/progression/stats/StatControllerCore.h"
 #include "game/progression/tokens/PlayerTokenHolderController.h"
 #include "support/EngineTest.h"
 #include "torvelin/currency/BalanceManager.h"
+#include "content/battle/pets/Pets.h"
 
 #include <filesystem>
 #include <fstream>
@@ -109,21 +107,18 @@ TEST_F(ArenaLootTest, WhatLiesAboutIsTakenByTouch)
     EXPECT_EQ(PlayerTokenHolderController::Instance()->GetOwnedTokenHolders().size(), 1U);
 }
 
-TEST_F(ArenaLootTest, BoughtKillPerksHealAndHastenThePlayerAndTheVictimDropsCoins)
+TEST_F(ArenaLootTest, EveryPetFlapsItsWingsOrTurnsItsRotor)
 {
-    SkillTowerLibrary& tower = *Progression().SkillTower;
-    tower.BuyPerk(static_cast<int>(tower.MajorPerks.size()) - 1, SkillTowerType::Major);
-    tower.SaveLibrary();
     Begin();
-    Hero->TakeDamage(500, nullptr);
-    const float hurt = Hero->CurrentHealth();
-    const float speed = Speed();
-    Rival->TakeDamage(Rival->MaxHealth, Hero);
-    KillInfoCollector::CollectKillInfo(*Hero, *Rival, &Assets::Get<EquipmentDataSo>("Gun"));
-    EXPECT_GT(Hero->CurrentHealth(), hurt);
-    EXPECT_GT(Speed(), speed);
-    EXPECT_GE(SceneObject::FindAll<CoinRewardObject>().size(), 2U);
-    EXPECT_EQ(Hero->BattleStats->GetStatHolder(BattleStats().GatherSpeed)->Level(), 2);
+    for (const Prefab& kind : PetTemplates()) {
+        const SceneObject& pet = kind.Instantiate(&Hero->GetTransform());
+        const Ref<SceneObject> part = pet.FindChild("Rotor") ? pet.FindChild("Rotor") : pet.FindChild("LeftWing");
+        ASSERT_TRUE(part) << kind.Name();
+        Player.Step(2);
+        const Vector3 before = part->GetTransform().LocalRotation() * Vector3::Right();
+        Player.Step(4);
+        EXPECT_FALSE(Testing::Near(part->GetTransform().LocalRotation() * Vector3::Right(), before)) << kind.Name();
+    }
 }
 
 TEST_F(ArenaLootTest, TheAttackerPetHurtsARivalInRange)

@@ -90,7 +90,6 @@ ActorInfoBar& AddInfoBar(SceneObject& parent, FighterSide side, NicknameHolder& 
     infoBar.NickHolder = nickname;
     infoBar.LevelText = badge.Label("", Theme().SmallestFont);
     infoBar.NicknameText = root.Label("", Theme().SmallFont).At(Align::Center, 10, 124);
-    OnMoment(object, ExecutionTime::Started).Connect(infoBar, &ActorInfoBar::UpdateUI);
     return infoBar;
 }
 

@@ -10,6 +10,9 @@
 #include "game/battle/stats/ItemSo.h"
 #include "game/menus/widgets/ResourceUi.h"
 #include "torvelin/bars/TorvelinProgressBar.h"
+#include "content/effects/Particles.h"
+#include "engine/effects/ParticleSystem.h"
+#include "game/battle/items/ResourceFlyTarget.h"
 
 using namespace Engine;
 using namespace Game;
@@ -52,6 +55,19 @@ const Swatch& SwatchOf(ResourceType type)
     }
 }
 
+/// Sparks that spray out from behind a line. Particles are drawn in the world, so they need a place there.
+ParticleSystem& AddSparksBehind(const BattleStatSo& stat, Color color)
+{
+    SceneObject& anchor = SceneObject::Create(stat.Name + " Fly Target");
+    auto& target = anchor.Add<ResourceFlyTarget>();
+    target.UiTargetRef = FlyTargetOf(stat);
+    // Any further would be nearer the middle of the screen too.
+    target.DistanceFromCamera = 0.0f;
+    ParticleSystem& sparks = AddParticles(anchor, "PickUpSparkle");
+    sparks.Tint = color;
+    return sparks;
+}
+
 void AddLine(const Ui::Builder& row, BattleStatSo& stat, const Prefab& deltaText)
 {
     const UiTheme& theme = Theme();
@@ -75,6 +91,7 @@ void AddLine(const Ui::Builder& row, BattleStatSo& stat, const Prefab& deltaText
     auto& deltas = line.Group("Gains").Size(0).Pin(Align::BottomRight, -60, -100).Add<ResourceDeltaTextSpawner>();
     deltas.Prefab = deltaText;
     MarkFlyTarget(resource.Object(), FlyTargetOf(stat));
+    deltas.OnSpawn.Connect(AddSparksBehind(stat, swatch.Light), &ParticleSystem::Play);
     ui.DeltaTextSpawner = deltas;
 }
 

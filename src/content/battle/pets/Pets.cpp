@@ -21,6 +21,8 @@
 #include "game/progression/equipment/EquipmentDataSo.h"
 #include "game/progression/stats/StatModifier.h"
 #include "torvelin/decoration/ScaleEffects.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
 
@@ -162,7 +164,9 @@ PetBody AddPetBody(SceneObject& root, const Model& model, const PetManner& manne
     SceneObject& looks = root.AddChild("Looks");
     looks.GetTransform().SetLocalScale(MODEL_SCALE);
     looks.Add<Torvelin::ScaleFromZero>();
-    return {root, model.Instantiate(looks), follow};
+    SceneObject& figure = model.Instantiate(looks);
+    figure.Add<Animator>().SetController(&Assets::Get<AnimatorController>("PetHover"));
+    return {root, figure, follow};
 }
 
 /// Returns the pet's definition.

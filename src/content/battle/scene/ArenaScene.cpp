@@ -67,6 +67,7 @@ void BuildArenaScene(SceneIndex scene)
 void BuildBattleLoadingScene()
 {
     AddSceneBasics();
+    AddShaderWarmer();
     const UiTheme& theme = Theme();
     const ArenaSkin& skin = *Arenas().Skins[MapNoOf(BattleValues().NextSceneIndex->Value()) - 1];
     const auto screen = Ui::Builder::Screen("BattleLoading");

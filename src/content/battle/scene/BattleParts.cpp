@@ -17,6 +17,8 @@
 #include "torvelin/camera/CameraShake.h"
 #include "torvelin/camera/CameraTargetAssigner.h"
 #include "torvelin/levels/LevelManager.h"
+#include "engine/render/ShaderVariantCollection.h"
+#include "game/battle/arena/RendererHelpers.h"
 
 #include <algorithm>
 
@@ -32,6 +34,8 @@ namespace {
 constexpr float NEAR_PLANE = 4.0f;
 constexpr float OPENING_CLOSE_UP_SECONDS = 1.2f;
 constexpr float MUSIC_FADE_SECONDS = 1.5f;
+/// Seconds: after the first picture, and long before anything can be played.
+constexpr float WARM_UP_DELAY = 0.1f;
 
 void AddCameraRig()
 {
@@ -96,6 +100,13 @@ void AddBattleServices()
     SceneObject::Create("LavaShaderUpdater").Add<LavaShaderUpdater>().CurrentRadius = BattleValues().LavaRadius;
 }
 
+void AddShaderWarmer()
+{
+    auto& warmer = SceneObject::Create("ShaderWarmer").Add<ShaderWarmer>();
+    warmer.CollectionsToWarm = {&ShaderVariantCollection::OfAllMaterials()};
+    warmer.Delay = WARM_UP_DELAY;
+}
+
 void AddBattleBasics()
 {
     AddSceneBasics().NearPlane = NEAR_PLANE;
@@ -104,6 +115,7 @@ void AddBattleBasics()
     AddCameraRig();
     AddBattleMusic();
     AddReferee();
+    AddShaderWarmer();
 }
 
 void AddCountdown()

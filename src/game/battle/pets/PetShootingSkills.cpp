@@ -11,6 +11,7 @@
 #include "game/battle/projectiles/ProjectileDataSo.h"
 #include "game/battle/projectiles/ProjectileHitBehaviour.h"
 #include "game/battle/projectiles/ProjectileObjectBase.h"
+#include "torvelin/debug/EditorDebug.h"
 
 namespace Game {
 
@@ -46,9 +47,11 @@ void PetAttackSkill::Created()
 void PetAttackSkill::Update()
 {
     TickTimer();
-    if (_detector) {
-        Aim(GetTransform(), *FollowCharacter, Target());
+    if (!_detector) {
+        Torvelin::EditorDebug::Log("Detector is null");
+        return;
     }
+    Aim(GetTransform(), *FollowCharacter, Target());
 }
 
 Transform* PetAttackSkill::Target() const

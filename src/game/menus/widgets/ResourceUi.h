@@ -44,8 +44,8 @@ public:
     Engine::Ref<ResourceDeltaTextSpawner> DeltaTextSpawner;
 
     void UpdateUI();
-    /// After the fighter, whose weapon decides the damage stat's icon.
-    int Order() const override { return 10; }
+    /// It listens before the fighter's stats do, or it would never see the gain that they spend on a level.
+    int Order() const override { return -10; }
 
 private:
     void Enabled() override;

@@ -12,6 +12,7 @@ namespace Game {
 /// Scrolls a vertical scroller to a share of its range: 0 shows the content's start and 1 its end.
 class VekaScrollHelper final : public Engine::Component {
 public:
+    float Percent = 0.0f; ///< A share for wiring to pass in; nothing here reads it.
     Engine::Ref<Engine::Scroller> Scroller;
     Engine::Ref<Engine::UiBlock> ContentBlock;
 

@@ -10,6 +10,10 @@
 #include "game/battle/arena/ScrollObjectController.h"
 #include "support/EngineTest.h"
 #include "torvelin/values/ReferenceValues.h"
+#include "engine/render/ShaderVariantCollection.h"
+#include "engine/scene/Time.h"
+#include "game/battle/gathering/ResourceObject.h"
+#include "game/support/LootTest.h"
 
 namespace Game {
 
@@ -98,6 +102,54 @@ TEST_F(ArenaHelpersTest, TheLavaToolLeavesOnlyBareLavaMeshes)
     EXPECT_EQ(&renderer.SharedMaterial(), tool.LavaMaterial);
     EXPECT_EQ(rock.Components().size(), 1U);
     EXPECT_EQ(rock.GetTransform().ChildCount(), 0);
+}
+
+TEST_F(ArenaHelpersTest, ShadersAreWarmedAfterTheDelayOfGameTime)
+{
+    auto& collection = Assets::Add<ShaderVariantCollection>("Shaders");
+    Make<ShaderWarmer>().CollectionsToWarm = {&collection};
+    Time::SetScale(0.5f);
+    RunFor(1.8f);
+    EXPECT_FALSE(collection.IsWarmedUp());
+    RunFor(0.4f);
+    EXPECT_TRUE(collection.IsWarmedUp());
+}
+
+TEST_F(ArenaHelpersTest, TheChangersReachEveryMeshBelowThemAndNothingElse)
+{
+    auto& layers = Make<LayerChanger>();
+    auto& materials = layers.GetObject().Add<ChildMaterialChanger>();
+    Step();
+    SceneObject& group = layers.GetObject().AddChild("Group");
+    const auto& below = group.AddChild("Mesh").Add<MeshRenderer>();
+    const auto& apart = Make<MeshRenderer>();
+    auto& gold = Assets::Add<Material>("Gold");
+
+    materials.ChangeAllMaterials(gold);
+    layers.ChangeLayer(7);
+    layers.CloseAllRendererShadow();
+    EXPECT_EQ(&below.SharedMaterial(), &gold);
+    EXPECT_EQ(below.GetObject().Layer, 7);
+    EXPECT_FALSE(below.CastsShadows);
+    EXPECT_EQ(group.Layer, 0);
+    EXPECT_TRUE(apart.CastsShadows);
+}
+
+using MapCensusTest = Testing::LootTest;
+
+TEST_F(MapCensusTest, AResourceCountsOnceAsTheFirstKindItsNameHolds)
+{
+    auto& map = Make<MapRoot>();
+    for (const char* name : {"Big Log", "Gear on a Log", "Elixir Gear", "Rock"}) {
+        SceneObject& resource = AddGatherable({}).GetObject();
+        resource.Name = name;
+        resource.GetTransform().SetParent(&map.GetTransform());
+    }
+    map.GetObject().AddChild("Elixir sign");
+    map.AnalyzeResources();
+    for (const char* line : {"Log Count: 2", "Gear Count: 1", "Elixir Count: 0"}) {
+        EXPECT_TRUE(TakeLog(LogLevel::Info, line)) << line;
+    }
 }
 
 } // namespace

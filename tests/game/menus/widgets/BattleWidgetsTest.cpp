@@ -8,6 +8,8 @@
 #include "game/progression/values/GameRefValues.h"
 #include "game/support/LootTest.h"
 #include "torvelin/bars/TorvelinProgressBar.h"
+#include "game/bots/identity/NicknameHolder.h"
+#include "game/menus/widgets/ActorInfoBar.h"
 
 namespace Game {
 
@@ -16,6 +18,7 @@ using namespace Engine;
 namespace {
 
 using ResourceUiTest = Testing::LootTest;
+using ActorInfoBarTest = Testing::EngineTest;
 using ScrollHelperTest = Testing::EngineTest;
 
 TEST_F(ResourceUiTest, ALineFollowsGainsAndLevelsOfAnInventoryThatArrivesLate)
@@ -49,6 +52,24 @@ TEST_F(ResourceUiTest, ALineFollowsGainsAndLevelsOfAnInventoryThatArrivesLate)
     LevelUp(player, HealthStat);
     EXPECT_EQ(shown(), "LV 3 MAX");
     EXPECT_FLOAT_EQ(line.ProgressBar->Progress(), 1);
+}
+
+TEST_F(ActorInfoBarTest, ItShowsTheNameWithLevelOneUntilToldAndNeedsNoLevelText)
+{
+    auto& bar = Make<ActorInfoBar>();
+    bar.NickHolder = Make<NicknameHolder>();
+    bar.NickHolder->Nickname = "Pip";
+    bar.NicknameText = Make<TextBlock>();
+    bar.LevelText = Make<TextBlock>();
+    Step();
+    EXPECT_EQ(bar.NicknameText->Text() + bar.LevelText->Text(), "Pip1");
+    bar.SetLevel(Assets::Add<Torvelin::IntRef>("Level", 12));
+    EXPECT_EQ(bar.LevelText->Text(), "12");
+
+    bar.LevelText = nullptr;
+    bar.NickHolder->Nickname = "Moss";
+    bar.SetLevel(3);
+    EXPECT_EQ(bar.NicknameText->Text(), "Moss");
 }
 
 TEST_F(ScrollHelperTest, AnAnimatedScrollLocksTheScrollerAndIgnoresASecond)
