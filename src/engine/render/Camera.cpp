@@ -24,7 +24,9 @@ Ref<Camera> Camera::Main()
         const auto stacksIt = [camera](const Camera* other) {
             return std::ranges::count(other->Stack, Ref(camera)) > 0;
         };
-        if (camera->IsMain && camera->IsActiveAndEnabled() && std::ranges::none_of(*cameras, stacksIt)) {
+        // Its switches, not its hooks: the scene's other components ask for it while they are being created.
+        const bool isOn = camera->IsEnabled() && camera->GetObject().IsActiveInHierarchy();
+        if (camera->IsMain && isOn && std::ranges::none_of(*cameras, stacksIt)) {
             return camera;
         }
     }

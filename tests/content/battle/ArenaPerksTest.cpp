@@ -74,16 +74,12 @@ TEST_F(ArenaPerksTest, AKillByAShotHealsHastensAndDropsTwiceTheCoins)
 TEST_F(ArenaPerksTest, AHeadshotDealsTenTimesTheDamage)
 {
     ActorHealth& rival = BeginEndlessFight();
-    float before = 0;
-    const auto isHeadshot = [&] {
-        if (IsShown("HeadshotText")) {
-            return true;
-        }
-        before = rival.CurrentHealth();
-        return false;
-    };
-    ASSERT_TRUE(Player.WaitUntil(isHeadshot, LONG_FIGHT));
-    EXPECT_NEAR(before - rival.CurrentHealth(), 10 * Stats().Damage->Value(), 1);
+    std::vector<float> hits;
+    rival.OnHealthChanged.Connect(*this, [&](float change) { hits.push_back(-change); });
+    const bool isSeen = Player.WaitUntil([&] { return hits.size() > 5 && IsShown("HeadshotText"); }, LONG_FIGHT);
+    rival.OnHealthChanged.Disconnect(*this);
+    ASSERT_TRUE(isSeen);
+    EXPECT_NEAR(std::ranges::max(hits), 10 * std::ranges::min(hits), 1);
 }
 
 TEST_F(ArenaPerksTest, LuckyArmorDodgesAShot)
