@@ -1,5 +1,6 @@
 #include "content/GameTest.h"
 #include "content/battle/loot/Loot.h"
+#include "content/battle/pets/Pets.h"
 #include "content/battle/resources/Resources.h"
 #include "content/battle/stats/BattleStats.h"
 #include "content/fighters/DuelTest.h"
@@ -16,7 +17,6 @@
 #include "game/progression/tokens/PlayerTokenHolderController.h"
 #include "support/EngineTest.h"
 #include "torvelin/currency/BalanceManager.h"
-#include "content/battle/pets/Pets.h"
 
 #include <filesystem>
 #include <fstream>

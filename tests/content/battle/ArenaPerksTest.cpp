@@ -74,6 +74,9 @@ TEST_F(ArenaPerksTest, AKillByAShotHealsHastensAndDropsTwiceTheCoins)
 TEST_F(ArenaPerksTest, AHeadshotDealsTenTimesTheDamage)
 {
     ActorHealth& rival = BeginEndlessFight();
+    // Hurt from the first shot on, so that no perk that depends on health changes the damage midway.
+    Hero->TakeDamage(1, nullptr);
+    Player.Wait(2);
     std::vector<float> hits;
     rival.OnHealthChanged.Connect(*this, [&](float change) { hits.push_back(-change); });
     const bool isSeen = Player.WaitUntil([&] { return hits.size() > 5 && IsShown("HeadshotText"); }, LONG_FIGHT);

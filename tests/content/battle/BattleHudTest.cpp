@@ -50,7 +50,8 @@ TEST_F(BattleHudTest, TheLavaClockCountsDownTheWaitAndThenTheShrink)
     const auto& clock = Find<ShrinkTimerUi>();
     Find<ShrinkTimeController>().ActivateLava();
     for (const bool isShrinking : {false, true, false}) {
-        const Torvelin::FloatRef& timer = *(isShrinking ? BattleValues().LavaShrinkTimer : BattleValues().LavaWaitTimer);
+        const Torvelin::FloatRef& timer =
+            *(isShrinking ? BattleValues().LavaShrinkTimer : BattleValues().LavaWaitTimer);
         ASSERT_TRUE(Player.WaitUntil([&] { return timer.Value() > 3.4f && timer.Value() < 3.5f; }));
         EXPECT_EQ(clock.ShrinkingState->IsActiveInHierarchy(), isShrinking);
         EXPECT_NE(clock.CooldownState->IsActiveInHierarchy(), isShrinking);

@@ -2,17 +2,17 @@
 
 #include "content/battle/BattleShared.h"
 #include "content/battle/stats/BattleStats.h"
+#include "content/effects/Particles.h"
 #include "content/progression/FlyingRewards.h"
 #include "content/wiring/Wiring.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/arena/ObjectDespawner.h"
+#include "game/battle/items/ResourceFlyTarget.h"
 #include "game/battle/stats/BattleStatSo.h"
 #include "game/battle/stats/ItemSo.h"
 #include "game/menus/widgets/ResourceUi.h"
 #include "torvelin/bars/TorvelinProgressBar.h"
-#include "content/effects/Particles.h"
-#include "engine/effects/ParticleSystem.h"
-#include "game/battle/items/ResourceFlyTarget.h"
 
 using namespace Engine;
 using namespace Game;

@@ -6,6 +6,8 @@
 #include "content/battle/weapons/CombatTexts.h"
 #include "content/effects/Particles.h"
 #include "content/progression/Readers.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Static.h"
 #include "engine/effects/ParticleSystem.h"
@@ -21,8 +23,6 @@
 #include "game/progression/equipment/EquipmentDataSo.h"
 #include "game/progression/stats/StatModifier.h"
 #include "torvelin/decoration/ScaleEffects.h"
-#include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
 

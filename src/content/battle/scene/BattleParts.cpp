@@ -8,8 +8,10 @@
 #include "content/wiring/Wiring.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShaderVariantCollection.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/battle/actors/ActorHealth.h"
+#include "game/battle/arena/RendererHelpers.h"
 #include "game/battle/camera/RangeFraming.h"
 #include "game/battle/flow/BattleStartSequenceController.h"
 #include "game/battle/kills/KillInfoCollector.h"
@@ -17,8 +19,6 @@
 #include "torvelin/camera/CameraShake.h"
 #include "torvelin/camera/CameraTargetAssigner.h"
 #include "torvelin/levels/LevelManager.h"
-#include "engine/render/ShaderVariantCollection.h"
-#include "game/battle/arena/RendererHelpers.h"
 
 #include <algorithm>
 

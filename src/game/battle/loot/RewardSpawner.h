@@ -31,7 +31,7 @@ public:
     Engine::Prefab EquipmentRewardPrefab;
     Engine::Prefab TokenRewardPrefab;
     Engine::Ref<Engine::Transform> GroundPointReference; ///< Optional, and not read: a ray finds the ground.
-    Engine::LayerMask IgnoreLayer; ///< What a pick-up does not land on.
+    Engine::LayerMask IgnoreLayer;                       ///< What a pick-up does not land on.
 
     void SpawnCoinReward(std::shared_ptr<CoinReward> reward);
     void SpawnTokenReward(std::shared_ptr<TokenReward> reward);

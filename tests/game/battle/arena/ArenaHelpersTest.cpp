@@ -2,18 +2,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderVariantCollection.h"
 #include "engine/scene/Pool.h"
+#include "engine/scene/Time.h"
 #include "game/battle/arena/FollowTransform.h"
 #include "game/battle/arena/MapSkins.h"
 #include "game/battle/arena/ObjectDespawner.h"
 #include "game/battle/arena/RendererHelpers.h"
 #include "game/battle/arena/ScrollObjectController.h"
-#include "support/EngineTest.h"
-#include "torvelin/values/ReferenceValues.h"
-#include "engine/render/ShaderVariantCollection.h"
-#include "engine/scene/Time.h"
 #include "game/battle/gathering/ResourceObject.h"
 #include "game/support/LootTest.h"
+#include "support/EngineTest.h"
+#include "torvelin/values/ReferenceValues.h"
 
 namespace Game {
 

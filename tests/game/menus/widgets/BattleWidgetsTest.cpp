@@ -3,13 +3,13 @@
 #include "engine/ui/UiBlock2D.h"
 #include "game/battle/stats/BattleStatsController.h"
 #include "game/battle/stats/ResourceInventory.h"
+#include "game/bots/identity/NicknameHolder.h"
+#include "game/menus/widgets/ActorInfoBar.h"
 #include "game/menus/widgets/ResourceUi.h"
 #include "game/menus/widgets/VekaScrollHelper.h"
 #include "game/progression/values/GameRefValues.h"
 #include "game/support/LootTest.h"
 #include "torvelin/bars/TorvelinProgressBar.h"
-#include "game/bots/identity/NicknameHolder.h"
-#include "game/menus/widgets/ActorInfoBar.h"
 
 namespace Game {
 
