@@ -25,6 +25,7 @@ int main(int argumentCount, char** arguments)
     Drive::AddCheckAssetsCommand(program, options);
     Drive::AddRunCommand(program, options);
     Drive::AddBattlesCommand(program, options);
+    Drive::AddCareerCommand(program, options);
     Drive::AddBenchCommand(program, options);
     Drive::AddSheetCommand(program, options);
     return program.Run(argumentCount, arguments);

@@ -10,6 +10,7 @@ class Driver;
 // Each declares one command. `options` are the common ones, and are filled in by the time its action runs.
 void AddBattlesCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddBenchCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
+void AddCareerCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddCheckAssetsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddRunCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddSheetCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
