@@ -49,8 +49,8 @@ void BuildCard(SceneObject& object)
     const auto foot = panel.Group("State").Height(200);
     const auto current = foot.Card("Current", theme.Orange);
     AddState(current, "TabBattle", "You are here");
-    const auto done = foot.Card("Done", theme.Green);
-    AddState(done, "Tick", "Cleared");
+    const auto done = foot.Card("Done", theme.Backdrop);
+    AddState(done, "Tick", "Cleared").Tint(theme.Green.Light);
     card.DoneState = done;
     const auto locked = foot.Card("Locked", theme.Backdrop);
     card.LockDescriptionText = AddState(locked, "Lock", "");

@@ -66,7 +66,7 @@ void AddSummary(const Builder& body, InfoPanel& panel)
 void AddPerks(const Builder& body, InfoPanel& panel)
 {
     const Builder well = body.Well("Perks").Height(Ui::FIT).AsColumn(16).Padding(Theme().Gap);
-    well.Label("Forge to a higher rarity to unlock perks", Theme().SmallFont).Tint(Theme().MutedText);
+    well.Label("Perks unlock with rarity", Theme().SmallFont).Tint(Theme().MutedText);
     panel.PerksListView = Ui::AddList(well, "PerkList", {"PerkRow", MakePerkRow}, 16);
     Ui::AddEmptyNote(well, *panel.PerksListView, "This item has no perks.");
 }

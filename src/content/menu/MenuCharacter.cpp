@@ -55,7 +55,7 @@ Ui::Builder AddMenuCharacter(const Ui::Builder& parent)
 
     auto& camera = stage.AddChild("CharacterCamera", {0, 2.9f, -7.6f}).Add<Camera>();
     camera.FieldOfView = 25.0f;
-    camera.GetTransform().LookAt({0, 1.05f, 0});
+    camera.GetTransform().LookAt({0, 0.88f, 0});
     return parent.Icon(&LiveSprite::Of(camera, "MenuCharacter"), 0).Named("Character").Size(Ui::FILL, Ui::FILL);
 }
 

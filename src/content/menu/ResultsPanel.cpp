@@ -7,7 +7,9 @@
 #include "game/menus/chapters/UnlockableViews.h"
 #include "game/menus/rewards/StoreRewardOnAppQuitController.h"
 #include "game/menus/rewards/StoreRewardsUiController.h"
+#include "game/menus/store/SparkleAnimation.h"
 #include "game/progression/rewards/ChestOpenAnimation.h"
+#include "torvelin/decoration/ScaleEffects.h"
 
 using namespace Engine;
 using namespace Game;
@@ -20,6 +22,9 @@ namespace {
 constexpr float PICTURE_SIZE = 620.0f;
 constexpr float CARD_SIZE = 226.0f;
 constexpr int COLUMNS = 4;
+// Up to two lines of so many cards are shown enlarged.
+constexpr int LARGE_COLUMNS = 3;
+constexpr float LARGE_SCALE = 1.36f;
 
 // The first card pops in just as the lid flies up.
 constexpr float CHEST_OPEN_DELAY = 0.65f;
@@ -38,6 +43,9 @@ Ui::Builder AddOpeningChest(const Ui::Builder& parent, const std::string& name)
     animation.OpenDelay = CHEST_OPEN_DELAY;
     animation.ShakeDuration = CHEST_SHAKE_SECONDS;
     animation.OnOpened.Connect(AddUiSfx(chest.Object(), SoundEffects::ChestOpen), &SfxPlayer::Play);
+    auto& jolt = chest.Add<PunchScaleFx>();
+    jolt.PunchScale = 0.2f;
+    animation.OnOpened.Connect(jolt, &PunchScaleFx::TriggerFx);
     return chest;
 }
 
@@ -53,17 +61,36 @@ ChestResultUiController& AddCrates(const Ui::Builder& crates)
 
 void BuildUnlockCard(SceneObject& object)
 {
-    const auto root = Ui::Builder(object).Size(320, 420);
+    const auto root = Ui::Builder(object).Size(264, 360);
     const auto card = root.Card("Card").AsColumn(8, Justify::Center).Padding(16);
     auto& view = root.Add<ItemView>().SetVisuals<UnlockableView>();
-    view.HeaderTextBlock = card.Label("", Theme().SmallFont).Tint(Theme().GoldText);
-    view.IconBlock = card.Icon(nullptr, 230);
+    view.HeaderTextBlock = card.Label("", Theme().SmallFont).Width(Ui::FILL).Tint(Theme().GoldText);
+    view.IconBlock = card.Icon(nullptr, 190);
     view.NameTextBlock = card.Label("").Size(Ui::FILL, 70);
+}
+
+void AddTwinkles(const Ui::Builder& stage)
+{
+    for (const Vector2 place : {Vector2{-370, 170}, {340, 250}, {400, -90}, {-310, -190}, {-190, 300}}) {
+        const auto twinkle = stage.Icon("Twinkle", 110).At(Align::Center, place.X, place.Y);
+        twinkle.Add<SparkleAnimation>().DelayRange = {0.3f, 1.2f};
+    }
+}
+
+/// A few cards are enlarged and centred; many start at the top and scroll.
+void ArrangeCards(const Ui::Builder& area, const Ui::Builder& grid, int count)
+{
+    const bool areFew = count <= 2 * LARGE_COLUMNS;
+    const bool isSquare = count == 4;
+    const int largeColumns = isSquare ? 2 : LARGE_COLUMNS;
+    grid.AsGrid(areFew ? largeColumns : COLUMNS, grid.Block().Layout().Spacing);
+    grid.Object().GetTransform().SetLocalScale(areFew ? LARGE_SCALE : 1.0f);
+    area.AsColumn(Theme().Gap, areFew ? Justify::Center : Justify::Start);
 }
 
 StoreRewardsUiController& AddRewardList(const Ui::Builder& screen, const Ui::Builder& panel)
 {
-    const auto area = panel.Group("RewardArea").Size(Theme().PopupWidth, 860).AsColumn().Padding(20).Scrolling();
+    const auto area = panel.Group("RewardArea").Size(Ui::FILL, 860).AsColumn().Padding(20).Scrolling();
     const RewardGrid grid = RewardGrid::Add(area, COLUMNS, CARD_SIZE);
     const PlainCard xp = PlainCard::MakeXp(grid.Root.Group("XpReward").Hidden(), CARD_SIZE);
 
@@ -81,6 +108,7 @@ StoreRewardsUiController& AddRewardList(const Ui::Builder& screen, const Ui::Bui
 
     SceneObject& empty = area.Label("Everything is collected.").Tint(Theme().MutedText).Hidden().Object();
     list.OnViewsSpawned.Connect(empty, [&empty](int count) { empty.SetActive(count == 0); });
+    list.OnViewsSpawned.Connect(list, [area, cards = grid.Root](int count) { ArrangeCards(area, cards, count); });
     OnMoment(area.Object(), ExecutionTime::Enabled).Connect(empty, [&empty, area] {
         empty.SetActive(false);
         area.Block().SetLayoutOffset(0.0f);
@@ -109,6 +137,7 @@ ChestResultUiController& AddResultsPanel(const Ui::Builder& screen)
     stage.Rays(1100);
     const auto title = stage.Ribbon("", Theme().Purple).Pin(Align::Top, 0, 100).PopsIn().Find("Caption");
     const auto pictures = stage.Group("Pictures").PopsIn();
+    AddTwinkles(stage);
     const auto crates = pictures.Group("Crates").Hidden();
     StoreRewardsUiController& list = AddRewardList(screen, panel);
 

@@ -34,6 +34,8 @@ void BuildPicture(SceneObject& object)
 MapSelector& AddStrip(const Ui::Builder& screen)
 {
     const auto band = screen.Shape("Band", Theme().Well).Height(CARD_SIZE + 160);
+    // Wider than the screen, so that the last glide uncovers no gap where a picture has just wrapped round.
+    band.Margin(Insets::Symmetric(-PICTURE_SPACING / 2, 0));
     auto& selector = band.Add<MapSelector>();
     selector.Library = Maps().Library;
     selector.MapContainer = band;

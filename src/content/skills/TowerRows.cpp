@@ -50,7 +50,7 @@ Builder AddNode(const Builder& root, PerkVisual& visual, float size)
     const Builder unlocked = node.Card("Unlocked", Theme().Yellow).Radius(INFINITE);
     visual.UnlockedState = unlocked;
     visual.PerkIconBlock = node.Icon(nullptr, size * 0.62f);
-    unlocked.Card("Learned", Theme().Green).Radius(INFINITE).Size(60).At(Align::BottomRight, 8, -8).Icon("Tick", 40);
+    unlocked.Card("Learned", Theme().Backdrop).Radius(INFINITE).Size(68).At(Align::BottomRight, 8, -8).Icon("Tick", 52);
     return node;
 }
 

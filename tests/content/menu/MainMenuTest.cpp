@@ -167,6 +167,17 @@ TEST_F(MainMenuScreen, TheMenuIsBlockedDuringAnAdvanceAndFreedByAChapterThatOpen
     EXPECT_TRUE(Play("wait 1\n tap ClaimRewards\n unfocus\n expect-save CurrentChapter 5"));
 }
 
+TEST_F(MainMenuScreen, LosingFocusOverTheLastChestStillShowsTheUnlocksAndFreesTheMenu)
+{
+    OpenMenu("set-save Chapter_0_currentWinCount 3\n set-save Chapter_0_1_isClaimed true\n"
+             "set-save Chapter_0_2_isClaimed true");
+    ASSERT_TRUE(Play("tap ClaimChest\n wait 1\n unfocus\n expect-save CurrentChapter 2"));
+    const int coins = Coins();
+    ASSERT_TRUE(Play("wait-text Unlocked!\n wait 1.5\n expect Desert\n tap ClaimRewards\n tap SkillsTab"));
+    EXPECT_TRUE(Play("expect Super skills\n unfocus\n expect-save CurrentChapter 2"));
+    EXPECT_EQ(Coins(), coins);
+}
+
 TEST_F(MainMenuScreen, TheLastChapterNeverAdvancesNorShowsAsCleared)
 {
     OpenMenu("set-save CurrentChapter 6\n set-save Chapter_5_currentWinCount 10\n set-save Chapter_5_2_isClaimed true\n"

@@ -8,6 +8,10 @@ class UiBlock;
 class UiBlock2D;
 } // namespace Engine
 
+namespace Torvelin {
+class IntRef;
+}
+
 namespace Game {
 
 class MapLibrary;
@@ -29,7 +33,8 @@ class MapSelector final : public Engine::Component {
 public:
     MapLibrary* Library = nullptr;
     Engine::Ref<Engine::UiBlock> MapContainer;
-    Engine::Prefab MapViewPrefab; ///< Its root holds a MapUIView.
+    Engine::Prefab MapViewPrefab;                    ///< Its root holds a MapUIView.
+    Torvelin::IntRef* CurrentChapterIndex = nullptr; ///< Not read: the maps know whether they are open.
     int BeginSpawnCount = 9;
     float MapViewWidth = 250.0f;        ///< From one picture to the next.
     float MapSelectDuration = 4.0f;     ///< Seconds, give or take.

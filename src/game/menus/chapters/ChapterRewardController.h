@@ -25,6 +25,7 @@ public:
     Engine::Prefab BlankPrefab;       ///< For a win that earns no chest.
     Engine::Ref<Engine::Transform> ChestHolderTransform;
     Engine::Ref<Engine::TextBlock> ChapterCurrentWinCountTextBlock;
+    Torvelin::GameEvent* LevelComplete = nullptr; ///< Not read: wins are counted by PlayerChapterController.
     Torvelin::GameEvent* ChapterRewardPanelWillOpen = nullptr;
     Torvelin::GameEvent* OpenMainMenuNonInteractableOverlay = nullptr;
     Torvelin::GameEvent* CloseMainMenuNonInteractableOverlay = nullptr;
