@@ -57,7 +57,7 @@ public:
 private:
     void Update() override
     {
-        if (Pack && Player->HealthPercentage() >= 1.0f) {
+        if (Pack && Player && Player->HealthPercentage() >= 1.0f) {
             Pack->Destroy();
         }
     }
@@ -96,17 +96,18 @@ void AddDragHand(SceneObject& lesson, const Ui::Builder& hud)
     OnMoment(lesson, ExecutionTime::Disabled).Connect(hand.Object(), [hand] { hand.Hidden(); });
 }
 
-void AddWalk(Lessons& lessons, const Ui::Builder& hud)
+/// Returns the step's object.
+SceneObject& AddWalk(Lessons& lessons, Lesson lesson, Vector3 goal)
 {
     const TutorialSpots& spots = Tutorials().Spots;
-    auto& walk = lessons.Add<TutorialMoveToArea>(Lesson::Walk);
-    walk.TargetTransform = walk.GetObject().AddChild("Area", spots.Marker).GetTransform();
+    auto& walk = lessons.Add<TutorialMoveToArea>(lesson);
+    walk.TargetTransform = walk.GetObject().AddChild("Area", goal).GetTransform();
     // With the player's own radius, that is about the ring.
     walk.HalfExtents = Vector3::One() * (spots.MarkerRadius / 2);
     walk.PlayerLayerMask = Mask::FIGHTERS;
     walk.OnMet.Connect(AddUiSfx(lessons.Controller.GetObject(), SoundEffects::HpCollect), &SfxPlayer::Play);
     TutorialMarker::Add(walk.GetObject(), OVER_GROUND, spots.MarkerRadius, [&walk] { return walk.TargetTransform; });
-    AddDragHand(walk.GetObject(), hud);
+    return walk.GetObject();
 }
 
 /// The nearest of `resources` that has something left, or else an item that was left lying.
@@ -122,7 +123,7 @@ Ref<Transform> FindSomethingToGather(const std::vector<Ref<Transform>>& resource
     return nearest ? nearest : PlaceOf(SceneObject::FindAny<ItemObject>());
 }
 
-/// Returns the resources, which appear as the step starts.
+/// Returns the resources, which appear with the hint.
 std::vector<Ref<Transform>> AddGathering(Lessons& lessons, Lesson lesson, ActorHealth& player, BattleStatSo* stat,
                                          const Prefab& resource, const std::vector<Vector3>& spots)
 {
@@ -136,9 +137,10 @@ std::vector<Ref<Transform>> AddGathering(Lessons& lessons, Lesson lesson, ActorH
         PoofsIn(object);
         resources.emplace_back(object.GetTransform());
     }
-    TutorialMarker::Add(gather.GetObject(), OVER_RESOURCE, THING_RING, [resources, &player] {
-        return FindSomethingToGather(resources, player.GetTransform().Position());
-    });
+    TutorialMarker::Add(gather.GetObject(), OVER_RESOURCE, THING_RING,
+                        [resources, gatherer = Ref(player.GetTransform())] {
+                            return gatherer ? FindSomethingToGather(resources, gatherer->Position()) : nullptr;
+                        });
     return resources;
 }
 
@@ -168,7 +170,7 @@ void AddHeal(Lessons& lessons, ActorHealth& player)
     auto& heal = lessons.Add<TutorialCollectHp>(Lesson::Heal);
     SceneObject& pack = Loot().HealthPack.Instantiate(Tutorials().Spots.HealthPack, {});
     pack.GetComponent<HealthCollectible>()->PlayerExclusive = true;
-    lessons.Reveal(pack, Tutorials().Hints.at(Lesson::Heal).Delay);
+    lessons.Reveal(pack);
     PoofsIn(pack);
     heal.Target = pack;
     TutorialMarker::Add(heal.GetObject(), OVER_PICK_UP, THING_RING, [&heal] { return PlaceOf(heal.Target); });
@@ -194,9 +196,13 @@ TutorialCollectRewards& AddLoot(Lessons& lessons)
 
 void AddBattleLessons(Lessons& lessons, ActorHealth& player, const Ui::Builder& hud)
 {
+    const TutorialSpots& spots = Tutorials().Spots;
     lessons.AddRemark(Lesson::Welcome);
-    AddWalk(lessons, hud);
-    AddGathering(lessons, Lesson::GatherGears, player, BattleStats().Damage, Resources().Gear, Tutorials().Spots.Gears);
+    AddDragHand(AddWalk(lessons, Lesson::Walk, spots.Marker), hud);
+    AddWalk(lessons, Lesson::Steer, spots.FarMarker);
+    AddGathering(lessons, Lesson::GatherLogs, player, BattleStats().GatherSpeed, Resources().Log, spots.Logs);
+    AddGathering(lessons, Lesson::GatherGears, player, BattleStats().Damage, Resources().Gear, spots.Gears);
+    lessons.AddRemark(Lesson::Levels);
 
     SceneObject& rival = SceneObject::Create("Rival");
     rival.SetActive(false);

@@ -30,9 +30,10 @@ TutorialSequence& Lessons::AddRemark(Lesson lesson)
     return sequence;
 }
 
-void Lessons::Reveal(SceneObject& object, float delay)
+void Lessons::Reveal(SceneObject& object)
 {
     object.SetActive(false);
+    const float delay = Latest().ObjectsToActivate.front().ActivateDelay;
     Latest().ObjectsToActivate.push_back({.ObjectToActivate = object, .ActivateDelay = delay});
 }
 
@@ -41,7 +42,8 @@ SceneObject& Lessons::AddStep(Lesson lesson)
     const Hint& hint = Tutorials().Hints.at(lesson);
     SceneObject& object = Controller.GetObject().AddChild(Format("Lesson{}", EnumName(lesson)));
     Controller.Steps.emplace_back().EventIndex = hint.Event;
-    Reveal(object, hint.Delay);
+    object.SetActive(false);
+    Latest().ObjectsToActivate.push_back({.ObjectToActivate = object, .ActivateDelay = hint.Delay});
     Latest().ObjectsToDeactivateWhenDone.push_back({.ObjectToActivate = object});
     return object;
 }

@@ -30,8 +30,9 @@ public:
 
     /// A step that only says its hint.
     Game::TutorialSequence& AddRemark(Lesson lesson);
-    /// Hides `object` until `delay` seconds into the latest step. It stays afterwards.
-    void Reveal(Engine::SceneObject& object, float delay = 0.0f);
+    /// Hides `object` until the latest step's objective wakes, so that it cannot be used up unseen. It stays
+    /// afterwards.
+    void Reveal(Engine::SceneObject& object);
     Game::TutorialStep& Latest() { return Controller.Steps.back(); }
 
 private:

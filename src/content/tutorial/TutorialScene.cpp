@@ -45,15 +45,17 @@ ActorHealth& AddPlayer(const Footprint& spawn)
 /// In place of a loss screen.
 void AddRetry(TutorialController& tutorial)
 {
+    // A last shot may have beaten the rival all the same.
+    const auto isBeaten = [] { return TutorialController::IsCompleted(TutorialController::BASIC_TUTORIAL); };
     SceneObject& retry = SceneObject::Create("Retry");
-    OnEvent(retry, BattleEvents().Lost).Connect(tutorial, [&tutorial] {
+    OnEvent(retry, BattleEvents().Lost).Connect(tutorial, [&tutorial, isBeaten] {
         tutorial.GetObject().SetActive(false);
-        InfoBar::ActivateInfoBar(Tutorials().RetryText, InfoBarIconType::You);
+        if (!isBeaten()) {
+            InfoBar::ActivateInfoBar(Tutorials().RetryText, InfoBarIconType::You);
+        }
     });
-    OnEvent(retry, BattleEvents().Lost, Tutorials().RetryDelay).Connect(retry, [] {
-        // A last shot may have beaten the rival all the same.
-        const bool isBeaten = TutorialController::IsCompleted(TutorialController::BASIC_TUTORIAL);
-        Scenes::Load(BuildIndex(isBeaten ? SceneIndex::MainMenu : SceneIndex::Tutorial));
+    OnEvent(retry, BattleEvents().Lost, Tutorials().RetryDelay).Connect(retry, [isBeaten] {
+        Scenes::Load(BuildIndex(isBeaten() ? SceneIndex::MainMenu : SceneIndex::Tutorial));
     });
 }
 

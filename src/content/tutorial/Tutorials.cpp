@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Static.h"
 #include "game/battle/weapons/WeaponDataSoBase.h"
+#include "game/menus/tutorial/OpponentHelpers.h"
 #include "game/progression/equipment/EquipmentDataSo.h"
 #include "game/progression/tokens/UpgradeToken.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 /// Seconds. The loot's objective has to find the fallen rival before a grave takes its place.
 constexpr float LONGEST_LOOT_DELAY = 0.5f;
+constexpr int MOST_COIN_PAYMENTS = 1000;
 
 Static<TutorialAssets> assets;
 
@@ -46,6 +48,26 @@ std::vector<Vector3> ReadSpots(const AssetNode& node)
     return spots;
 }
 
+TutorialRewards ReadRewards(const AssetNode& node)
+{
+    const TutorialRewards rewards{.CoinPayments = node["CoinPayments"].IntIn(0, MOST_COIN_PAYMENTS),
+                                  .Tokens = node["Tokens"].IntIn(0),
+                                  .Token = node["Token"].Reference<UpgradeToken>(),
+                                  .Weapon = node["Weapon"].Reference<EquipmentDataSo>()};
+    if (rewards.Weapon == nullptr) {
+        return rewards;
+    }
+    // The menu's tutorial equips the weapon and levels it once.
+    const EquipmentUpgradeData& upgrade = rewards.Weapon->UpgradeData;
+    const UpgradePrice price = upgrade.GetUpgradeCost(1);
+    node["Weapon"].Check(rewards.Weapon->Type == EquipmentType::Weapon, "a weapon");
+    node["Token"].Check(rewards.Token == upgrade.TokenType, "the token that levels the weapon");
+    node["Tokens"].Check(rewards.Tokens >= price.TokenCost, "enough to level the weapon once");
+    node["CoinPayments"].Check(rewards.CoinPayments * PayRewardOnDeath::COINS_PER_PAYMENT >= price.Cost,
+                               "enough to level the weapon once");
+    return rewards;
+}
+
 void Read(const AssetNode& root)
 {
     for (const Lesson lesson : EnumValues<Lesson>()) {
@@ -60,7 +82,9 @@ void Read(const AssetNode& root)
 
     const AssetNode spots = root["Spots"];
     assets->Spots = {.Marker = ReadSpot(spots["Marker"]),
+                     .FarMarker = ReadSpot(spots["FarMarker"]),
                      .MarkerRadius = spots["MarkerRadius"].PositiveFloat(),
+                     .Logs = ReadSpots(spots["Logs"]),
                      .Gears = ReadSpots(spots["Gears"]),
                      .Elixir = ReadSpots(spots["Elixir"]),
                      .Rival = ReadSpot(spots["Rival"]),
@@ -79,11 +103,7 @@ void Read(const AssetNode& root)
                      .CoinDrops = rival["CoinDrops"].IntIn(0),
                      .TokenDrops = rival["TokenDrops"].IntIn(0)};
 
-    const AssetNode rewards = root["Rewards"];
-    assets->Rewards = {.CoinPayments = rewards["CoinPayments"].IntIn(0),
-                       .Tokens = rewards["Tokens"].IntIn(0),
-                       .Token = rewards["Token"].Reference<UpgradeToken>(),
-                       .Weapon = rewards["Weapon"].Reference<EquipmentDataSo>()};
+    assets->Rewards = ReadRewards(root["Rewards"]);
 }
 
 } // namespace

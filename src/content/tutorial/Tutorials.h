@@ -27,7 +27,10 @@ class ArenaLayout;
 enum class Lesson {
     Welcome,
     Walk,
+    Steer,
+    GatherLogs,
     GatherGears,
+    Levels,
     RivalArrives,
     FirstAttack,
     GatherElixir,
@@ -45,9 +48,9 @@ enum class Lesson {
     OpenBattle,
     Play,
 };
-ENGINE_ENUM_NAMES(Lesson, Welcome, Walk, GatherGears, RivalArrives, FirstAttack, GatherElixir, SecondAttack, Heal, Duel,
-                  Loot, MenuWelcome, OpenEquipment, PickWeapon, Equip, OpenWeapon, LevelUp, ClosePanel, OpenBattle,
-                  Play)
+ENGINE_ENUM_NAMES(Lesson, Welcome, Walk, Steer, GatherLogs, GatherGears, Levels, RivalArrives, FirstAttack,
+                  GatherElixir, SecondAttack, Heal, Duel, Loot, MenuWelcome, OpenEquipment, PickWeapon, Equip,
+                  OpenWeapon, LevelUp, ClosePanel, OpenBattle, Play)
 
 /// What a step says, and when.
 struct Hint {
@@ -63,7 +66,9 @@ struct Hint {
 /// Where things happen on the training ground.
 struct TutorialSpots {
     Engine::Vector3 Marker;
+    Engine::Vector3 FarMarker; ///< Out of sight from the first.
     float MarkerRadius = 0.0f;
+    std::vector<Engine::Vector3> Logs;
     std::vector<Engine::Vector3> Gears;
     std::vector<Engine::Vector3> Elixir;
     Engine::Vector3 Rival;
@@ -89,7 +94,7 @@ struct TutorialRivalPlan {
     int TokenDrops = 0;
 };
 
-/// What beating the rival pays at once. By itself it must buy the weapon's first level.
+/// What beating the rival pays at once. By itself it buys the weapon's second level.
 struct TutorialRewards {
     int CoinPayments = 0;
     int Tokens = 0;

@@ -102,12 +102,17 @@ TEST_F(NewPlayer, HasEveryStepReportedInOrder)
     EXPECT_EQ(reported, everyStep);
 }
 
-TEST_F(NewPlayer, WhoDiesStartsOver)
+TEST_F(NewPlayer, WhoStandsWhereThingsAppearIsNotTrapped)
 {
-    FollowHints(Lesson::Duel);
-    Health().SetImmortal(false);
-    Health().TakeDamage(Health().CurrentHealth(), nullptr);
-    ASSERT_TRUE(Play("wait-text try that again\n wait-text Hi, I'm Quorby"));
+    const TutorialSpots& spots = Tutorials().Spots;
+    const auto standAt = [this](Vector3 spot, const std::string& untilText) {
+        Health().GetTransform().SetPosition(spot);
+        EXPECT_TRUE(Play("wait-text " + untilText));
+    };
+    FollowHints(Lesson::Levels);
+    standAt(spots.Rival, Tutorials().InRangeText);
+    standAt(spots.Elixir.front(), TextOf(Lesson::GatherElixir));
+    Player.Wait(3.0f);
     ExpectReadyForBattle();
 }
 
@@ -147,6 +152,7 @@ TEST_F(NewPlayer, WhoseWeaponIsMissingIsOnlyShownToPlay)
 class NewPlayerAtStep : public NewPlayer, public testing::WithParamInterface<Lesson> {};
 class QuittingPlayer : public NewPlayerAtStep {};
 class HastyPlayer : public NewPlayerAtStep {};
+class FallingPlayer : public NewPlayerAtStep {};
 
 std::string NameOf(const testing::TestParamInfo<Lesson>& step) { return std::string(EnumName(step.param)); }
 
@@ -157,6 +163,18 @@ TEST_P(QuittingPlayer, FinishesAfterANewStartAndIsPaidOnce)
     ExpectReadyForBattle();
 }
 INSTANTIATE_TEST_SUITE_P(Tutorials, QuittingPlayer, testing::ValuesIn(EnumValues<Lesson>()), NameOf);
+
+TEST_P(FallingPlayer, TriesAgainUnlessTheRivalFellFirstAndIsPaidOnce)
+{
+    FollowHints(GetParam());
+    Health().SetImmortal(false);
+    Health().TakeDamage(Health().CurrentHealth(), nullptr);
+    const Lesson next = GetParam() == Lesson::Loot ? Lesson::MenuWelcome : Lesson::Welcome;
+    ASSERT_TRUE(Play("wait-text " + TextOf(next)));
+    ExpectReadyForBattle();
+}
+INSTANTIATE_TEST_SUITE_P(Tutorials, FallingPlayer,
+                         testing::Values(Lesson::GatherElixir, Lesson::Heal, Lesson::Duel, Lesson::Loot), NameOf);
 
 TEST_P(HastyPlayer, FinishesAfterStrikingTheRivalDown)
 {
