@@ -20,13 +20,16 @@ is_installed() {
 
 # install_packages play|test: installs what is missing for that purpose, or names it and fails.
 install_packages() {
-    local missing=() package purpose probe has_apt=false
+    local missing=() needed=() package purpose probe has_apt=false
     command -v apt-get >/dev/null && has_apt=true
     while read -r package purpose probe; do
         if [[ $purpose != play && $purpose != "$1" ]] || [[ $probe == optional && $has_apt == false ]]; then
             continue
         fi
-        is_installed "$package" "$probe" || missing+=("$package")
+        if ! is_installed "$package" "$probe"; then
+            missing+=("$package")
+            [[ $probe == optional ]] || needed+=("$package")
+        fi
     done < <(grep -v '^#' "$ROOT/packages.txt")
     if [ ${#missing[@]} -eq 0 ]; then
         return
@@ -39,6 +42,10 @@ install_packages() {
         # One unreachable package source need not be the one that has these.
         "${as_root[@]}" apt-get update -qq >&2 || true
         "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 </dev/null && return
+    fi
+    if [ ${#needed[@]} -eq 0 ]; then
+        echo "Going on without ${missing[*]}" >&2
+        return
     fi
     echo "Please install these (by their Debian names) and try again: ${missing[*]}" >&2
     return 1

@@ -12,10 +12,6 @@ public:
 
     const RenderView& View() const { return _view; }
 
-    /// Faces the camera, turned by `roll` degrees.
-    void AddBillboard(Vector3 center, Vector2 size, float roll, Color color);
-    /// Lies along a line, the texture's u with it, and shows the camera its broad side.
-    void AddStreak(Vector3 from, Vector3 to, float width, Color color);
     /// `right` and `up` reach from the centre to the edges.
     void AddQuad(Vector3 center, Vector3 right, Vector3 up, Color color);
     void AddMesh(const Mesh& mesh, const Matrix& matrix, Color tint);

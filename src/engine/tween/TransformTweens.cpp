@@ -101,9 +101,21 @@ Swings Punch(Vector3 punch, float duration, int vibrato, float elasticity)
     return {duration, vibrato, [=](int index) { return index % 2 == 0 ? punch : punch * -Clamp01(elasticity); }};
 }
 
-Swings Shake(Vector3 strength, float duration, int vibrato, bool fadesOut = true)
+Swings Shake(Vector3 strength, float duration, int vibrato, float randomness, bool fadesOut)
 {
-    return {duration, vibrato, [=](int) { return Engine::Scale(shakeChance->OnUnitSphere(), strength); }, fadesOut};
+    // Of length 1, and only along the axes that shake, so that a shake on one axis has its full strength.
+    const auto onShakenAxes = [strength](Vector3 direction) {
+        return Vector3(strength.X != 0.0f ? direction.X : 0.0f, strength.Y != 0.0f ? direction.Y : 0.0f,
+                       strength.Z != 0.0f ? direction.Z : 0.0f)
+            .Normalized();
+    };
+    Vector3 heading = onShakenAxes(shakeChance->OnUnitSphere());
+    const auto nextSwing = [&](int) {
+        const Vector3 pivot = Cross(heading, shakeChance->OnUnitSphere());
+        heading = onShakenAxes(Quaternion::AngleAxis(shakeChance->Range(0.0f, randomness), pivot) * -heading);
+        return Engine::Scale(heading, strength);
+    };
+    return {duration, vibrato, nextSwing, fadesOut};
 }
 
 Tween Swing(Transform& target, Channel channel, const Swings& swings, float duration)
@@ -190,19 +202,19 @@ Tween PunchRotation(Transform& target, Vector3 punch, float duration, int vibrat
     return SwingRotation(target, Punch(punch, duration, vibrato, elasticity), duration);
 }
 
-Tween ShakeScale(Transform& target, Vector3 strength, float duration, int vibrato, bool fadesOut)
+Tween ShakeScale(Transform& target, Vector3 strength, float duration, int vibrato, float randomness, bool fadesOut)
 {
-    return Swing(target, SCALE, Shake(strength, duration, vibrato, fadesOut), duration);
+    return Swing(target, SCALE, Shake(strength, duration, vibrato, randomness, fadesOut), duration);
 }
 
-Tween ShakePosition(Transform& target, Vector3 strength, float duration, int vibrato)
+Tween ShakePosition(Transform& target, Vector3 strength, float duration, int vibrato, float randomness, bool fadesOut)
 {
-    return Swing(target, LOCAL_POSITION, Shake(strength, duration, vibrato), duration);
+    return Swing(target, LOCAL_POSITION, Shake(strength, duration, vibrato, randomness, fadesOut), duration);
 }
 
-Tween ShakeRotation(Transform& target, Vector3 strength, float duration, int vibrato, bool fadesOut)
+Tween ShakeRotation(Transform& target, Vector3 strength, float duration, int vibrato, float randomness, bool fadesOut)
 {
-    return SwingRotation(target, Shake(strength, duration, vibrato, fadesOut), duration);
+    return SwingRotation(target, Shake(strength, duration, vibrato, randomness, fadesOut), duration);
 }
 
 } // namespace Engine::Tweens

@@ -94,14 +94,19 @@ Tween Jump(Transform& target, Vector3 to, float height, int jumps, float duratio
 Tween LocalJump(Transform& target, Vector3 to, float height, int jumps, float duration);
 
 // A punch springs out by `punch` and swings back to where it began, `vibrato` swings a second; `elasticity` (0..1) is
-// how far it swings through to the other side. A shake does the same in random directions.
+// how far it swings through to the other side.
 Tween PunchScale(Transform& target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 Tween PunchPosition(Transform& target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 Tween PunchRotation(Transform& target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-Tween ShakePosition(Transform& target, Vector3 strength, float duration, int vibrato = 10);
-// Without `fadesOut` these keep their strength to the end.
-Tween ShakeScale(Transform& target, Vector3 strength, float duration, int vibrato = 10, bool fadesOut = true);
-Tween ShakeRotation(Transform& target, Vector3 strength, float duration, int vibrato = 10, bool fadesOut = true);
+
+// A shake swings to and fro by `strength` on each axis, `vibrato` swings a second. Each swing strays from the way
+// straight back by up to `randomness` degrees. Without `fadesOut` it keeps its strength to the end.
+Tween ShakePosition(Transform& target, Vector3 strength, float duration, int vibrato = 10, float randomness = 90.0f,
+                    bool fadesOut = true);
+Tween ShakeScale(Transform& target, Vector3 strength, float duration, int vibrato = 10, float randomness = 90.0f,
+                 bool fadesOut = true);
+Tween ShakeRotation(Transform& target, Vector3 strength, float duration, int vibrato = 10, float randomness = 90.0f,
+                    bool fadesOut = true);
 
 Sequence NewSequence(const Object& target);
 /// On real time, and never inside this call, even with no delay.

@@ -1,3 +1,6 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/RigConstraints.h"
+#include "engine/core/Random.h"
 #include "engine/navigation/NavigationGraph.h"
 #include "engine/navigation/PathAgent.h"
 #include "engine/physics/CharacterBody.h"
@@ -8,6 +11,8 @@ namespace {
 
 using namespace Engine;
 using namespace Testing;
+
+constexpr Vector3 GRIP{0.8f, 1.5f, 0.6f}; ///< In the agent's space.
 
 /// Carries the agent beside it over a link, switched off on the way.
 class Jumper final : public Component {
@@ -30,7 +35,7 @@ private:
     }
 };
 
-/// Physics and navigation at work together in one scene.
+/// Physics, navigation and a rig at work together in one scene.
 class ObstacleCourseTest : public EngineTest {
 protected:
     /// Runs the course, and returns where everything was on every frame.
@@ -45,6 +50,8 @@ protected:
         agent.GetTransform().SetPosition({-6, 0, 0});
         auto& jumper = agent.GetObject().Add<Jumper>();
 
+        const TwoBoneIKConstraint& arm = AddArm(agent.GetObject());
+
         auto& climber = Make<CharacterBody>();
         climber.GetTransform().SetPosition({-14, 0, 0});
         climber.SetPlanarVelocity({0, 0, 3});
@@ -54,10 +61,10 @@ protected:
         auto& target =
             AddCollider<BoxCollider>("Target", {0, 1, -15}, Vector3(2, 1, 0.05f)).GetObject().Add<ContactLog>();
 
-        _tracked = {&agent, &climber};
+        _tracked = {agent.GetTransform(), climber.GetTransform(), arm.Mid};
         for (int i = 0; i < 6; ++i) {
-            _tracked.push_back(
-                &AddBlock({14 + 0.3f * i, 1 + 1.2f * i, -14 + 0.1f * i}, {1, 1, 1}).GetObject().Add<Rigidbody>());
+            const Vector3 place{14 + Random::Range(0.0f, 1.5f), 1 + 1.2f * i, -14 + 0.1f * i};
+            _tracked.emplace_back(AddBlock(place, {1, 1, 1}).GetObject().Add<Rigidbody>().GetTransform());
         }
 
         agent.SetDestination({6, 0, 0});
@@ -73,6 +80,7 @@ protected:
         agent.SetDestination({44, 0, 0});
         WidestDetour(agent);
         EXPECT_EQ(jumper.Jumps, 1);
+        EXPECT_TRUE(Near(arm.Tip->Position(), agent.GetTransform().TransformPoint(GRIP)));
         return std::exchange(_trace, {});
     }
 
@@ -89,6 +97,19 @@ private:
         link.End = link.GetObject().AddChild("Landing", {24, 0, -4}).GetTransform();
     }
 
+    /// Two bones that point forward at rest, and reach for GRIP.
+    static TwoBoneIKConstraint& AddArm(SceneObject& body)
+    {
+        body.Add<Animator>();
+        body.Add<Rig>();
+        auto& arm = body.Add<TwoBoneIKConstraint>();
+        arm.Root = body.AddChild("Shoulder", {0, 1, 0}).GetTransform();
+        arm.Mid = arm.Root->GetObject().AddChild("Elbow", {0, 0, 1}).GetTransform();
+        arm.Tip = arm.Mid->GetObject().AddChild("Hand", {0, 0, 1}).GetTransform();
+        arm.Target = body.AddChild("Grip", GRIP).GetTransform();
+        return arm;
+    }
+
     /// Runs until the agent has arrived, and tells how far it strayed from the x axis.
     float WidestDetour(
         const PathAgent& agent, const std::function<void()>& eachFrame = [] {})
@@ -99,15 +120,15 @@ private:
             eachFrame();
             Step();
             widest = std::max(widest, std::abs(agent.GetTransform().Position().Z));
-            for (const Component* component : _tracked) {
-                _trace.push_back(component->GetTransform().Position());
+            for (const Ref<Transform>& transform : _tracked) {
+                _trace.push_back(transform->Position());
             }
         } while (!agent.ReachedDestination() && --framesLeft > 0);
         EXPECT_GT(framesLeft, 0);
         return widest;
     }
 
-    std::vector<const Component*> _tracked;
+    std::vector<Ref<Transform>> _tracked;
     std::vector<Vector3> _trace;
 };
 

@@ -119,4 +119,22 @@ TEST_F(TweenTest, JumpsArcAndPunchesAndShakesComeBackToRest)
     EXPECT_NEAR(Angle(Thing.Rotation(), {}), 0.0f, 1e-3f);
 }
 
+TEST_F(TweenTest, AShakeOnOneAxisSwingsToAndFroAtFullStrength)
+{
+    Tweens::ShakePosition(Thing, {0, 0, 2}, 5.0f, 2, 50.0f, /*fadesOut=*/false);
+    int swings = 0;
+    float side = 0.0f;
+    while (Tweens::IsTweening(Thing)) {
+        Step();
+        const Vector3 offset = Thing.Position();
+        EXPECT_TRUE(offset.X == 0.0f && offset.Y == 0.0f && std::abs(offset.Z) <= 2.001f);
+        if (std::abs(offset.Z) > 1.9f && offset.Z * side <= 0.0f) {
+            side = offset.Z;
+            ++swings;
+        }
+    }
+    // The tenth is the one back to rest.
+    EXPECT_EQ(swings, 9);
+}
+
 } // namespace

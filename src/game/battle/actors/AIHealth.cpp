@@ -14,6 +14,7 @@ constexpr Vector3 DEATH_EFFECT_OFFSET{0, 1.25f, 0};
 constexpr float SHAKE_DEGREES = 10.0f;
 constexpr float SHAKE_DURATION = 0.5f;
 constexpr int SHAKE_VIBRATO = 10;
+constexpr float SHAKE_RANDOMNESS = 90.0f;
 
 } // namespace
 
@@ -28,8 +29,8 @@ void AIHealth::ShowDamage(float change)
     }
     FloatingNumber::Spawn(DamageNumberPrefab, GetTransform().Position() + NUMBER_OFFSET, -change);
     _takeDamageTween.Kill();
-    _takeDamageTween =
-        Tweens::ShakeRotation(GetTransform(), Vector3::One() * SHAKE_DEGREES, SHAKE_DURATION, SHAKE_VIBRATO, false);
+    _takeDamageTween = Tweens::ShakeRotation(GetTransform(), Vector3::One() * SHAKE_DEGREES, SHAKE_DURATION,
+                                             SHAKE_VIBRATO, SHAKE_RANDOMNESS, /*fadesOut=*/false);
 }
 
 void AIHealth::Die()

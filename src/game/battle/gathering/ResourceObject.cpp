@@ -21,6 +21,7 @@ constexpr int LUCKY_HIT_CHANCE = 10; ///< Percent.
 constexpr float SHAKE_DURATION = 0.2f;
 constexpr float SHAKE_DEGREES = 20.0f;
 constexpr int SHAKE_VIBRATO = 15;
+constexpr float SHAKE_RANDOMNESS = 90.0f;
 constexpr float HIT_SCALE = 1.25f;
 constexpr float HIT_SCALE_DURATION = 0.25f;
 
@@ -80,7 +81,7 @@ void ResourceObject::ShowHit()
 {
     // A shake that began inside another would leave the model tilted.
     Tweens::Complete(*ModelRoot);
-    Tweens::ShakeRotation(*ModelRoot, Vector3::One() * SHAKE_DEGREES, SHAKE_DURATION, SHAKE_VIBRATO);
+    Tweens::ShakeRotation(*ModelRoot, Vector3::One() * SHAKE_DEGREES, SHAKE_DURATION, SHAKE_VIBRATO, SHAKE_RANDOMNESS);
     ModelRoot->SetLocalScale(HIT_SCALE);
     Tweens::Scale(*ModelRoot, 1.0f, HIT_SCALE_DURATION).SetEase(Ease::OutCirc);
     FullModel->SetActive(false);

@@ -16,6 +16,7 @@ namespace {
 constexpr float WIGGLE_DURATION = 0.5f;
 constexpr float WIGGLE_SCALE = 0.3f;
 constexpr int WIGGLE_VIBRATO = 10;
+constexpr float WIGGLE_RANDOMNESS = 90.0f;
 constexpr int WIGGLE_DEGREES = 10;
 
 } // namespace
@@ -29,7 +30,8 @@ bool PetHealSkill::Execute()
     }
     _actor->Heal(_actor->MaxHealth * HealAmount);
     HealParticle->Play();
-    Tweens::ShakeScale(*ModelRoot, Vector3::One() * WIGGLE_SCALE, WIGGLE_DURATION, WIGGLE_VIBRATO, false);
+    Tweens::ShakeScale(*ModelRoot, Vector3::One() * WIGGLE_SCALE, WIGGLE_DURATION, WIGGLE_VIBRATO, WIGGLE_RANDOMNESS,
+                       /*fadesOut=*/false);
     const auto degrees = static_cast<float>(Random::Range(-WIGGLE_DEGREES, WIGGLE_DEGREES));
     Tweens::PunchRotation(*ModelRoot, Vector3::One() * degrees, WIGGLE_DURATION, WIGGLE_VIBRATO);
     return true;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr Vector3 SHAKE_DEGREES{0, 0, 2};
 constexpr int SHAKE_VIBRATIONS = 50;
+constexpr float SHAKE_RANDOMNESS = 50.0f;
 constexpr float SQUASHED_HEIGHT = 0.9f;
 
 Tween Squash(Transform& chest, float duration)
@@ -36,7 +37,7 @@ Routine ChestOpenAnimation::Open()
 {
     Transform& chest = GetTransform();
     const float shakeDelay = OpenDelay - ShakeDuration;
-    Tweens::ShakeRotation(chest, SHAKE_DEGREES, ShakeDuration, SHAKE_VIBRATIONS, /*fadesOut=*/false)
+    Tweens::ShakeRotation(chest, SHAKE_DEGREES, ShakeDuration, SHAKE_VIBRATIONS, SHAKE_RANDOMNESS, /*fadesOut=*/false)
         .SetEase(Ease::OutQuad)
         .SetDelay(shakeDelay);
     const Tween squash = Squash(chest, ShakeDuration).SetEase(Ease::InQuad).SetDelay(shakeDelay);
