@@ -14,6 +14,9 @@ in vec3 vShadow;
 #include "lava.glsl"
 in vec3 vWorld;
 #endif
+#ifdef SKINNED
+in float vContour;
+#endif
 
 void main()
 {
@@ -25,6 +28,10 @@ void main()
 #endif
     vec3 color = mix(vShade.rgb, vLit.rgb, light);
     color += uRimColor.rgb * (uRimColor.a * smoothstep(0.52, 0.8, vShade.a) * (0.45 + 0.55 * light));
+#ifdef SKINNED
+    // Characters get a dark contour, which sets them off from the scenery without a second pass.
+    color = mix(vShade.rgb * vec3(0.2, 0.16, 0.3), color, smoothstep(-0.05, 0.05, vContour));
+#endif
 #ifdef CHARS
     color = Charred(color, vWorld);
 #endif

@@ -18,6 +18,12 @@ out vec3 vShadow;
 #if defined(CHARS) || defined(MELTS)
 out vec3 vWorld;
 #endif
+#ifdef SKINNED
+out float vContour; // Below 0 where the surface is inked.
+
+// In units of distance from the eye: about two pixels on a phone, on a shape the size of a head.
+const float CONTOUR_WIDTH = 0.006;
+#endif
 
 void main()
 {
@@ -47,5 +53,8 @@ void main()
 #endif
 #if defined(CHARS) || defined(MELTS)
     vWorld = world;
+#endif
+#ifdef SKINNED
+    vContour = 1.0 - turn - min(sqrt(CONTOUR_WIDTH * distance(uCameraPosition, world)), 0.5);
 #endif
 }

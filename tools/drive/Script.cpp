@@ -119,6 +119,7 @@ constexpr Verb VERBS[] = {
     {"screenshot", [](const Step& step) { step.Game.Host().SaveScreenshot(step.Line.Rest("FILE.png")); }},
     {"autoplay", [](const Step& step) { Autoplay(step.Game); }},
     {"autoplay-until", [](const Step& step) { AutoplayUntil(step.Game, step.Line.Rest("TEXT")); }},
+    {"autoplay-for", [](const Step& step) { AutoplayFor(step.Game, step.Line.Seconds()); }},
     {"monkey", [](const Step& step) { PlayMonkey(step.Game, step.Line.Seconds()); }},
     {"unfocus", [](const Step& step) { step.Game.Unfocus(); }},
     {"pause", [](const Step& step) { step.Game.Pause(step.Line.ClockSeconds()); }},

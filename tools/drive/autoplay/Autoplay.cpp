@@ -63,6 +63,13 @@ void AutoplayUntil(Driver& driver, std::string_view text)
     }
 }
 
+void AutoplayFor(Driver& driver, float seconds)
+{
+    const auto isOver = [end = Time::RealNow() + seconds] { return Time::RealNow() >= end; };
+    Play(
+        driver, [&driver] { driver.Step(); }, isOver);
+}
+
 void Autoplay(Driver& driver, const std::function<void()>& runFrame)
 {
     Play(driver, runFrame, [] { return false; });

@@ -14,6 +14,9 @@ void Autoplay(Driver& driver);
 /// The same, but only until some visible text contains `text`. Throws a StepFailure when the battle ends first.
 void AutoplayUntil(Driver& driver, std::string_view text);
 
+/// The same, but for about `seconds` at most.
+void AutoplayFor(Driver& driver, float seconds);
+
 /// The same, with `runFrame` in place of the driver's Step: for watching or timing every frame.
 void Autoplay(Driver& driver, const std::function<void()>& runFrame);
 

@@ -1,5 +1,6 @@
 #include "content/battle/fighters/FighterMarks.h"
 
+#include "content/battle/BattleShared.h"
 #include "content/ui/Builder.h"
 #include "content/wiring/Wiring.h"
 #include "engine/ui/ScreenSpace.h"
@@ -21,7 +22,7 @@ namespace Content {
 namespace {
 
 /// World units to a UI unit: from the battle's camera, the theme's sizes then look as they do on a screen.
-constexpr float UI_SCALE = 0.0105f;
+constexpr float UI_SCALE = 0.012f;
 constexpr Vector3 OVER_THE_HEAD{0, 2.4f, 0};
 /// Keeps a ring from flickering in the ground.
 constexpr Vector3 ON_THE_GROUND{0, 0.06f, 0};
@@ -95,8 +96,10 @@ ActorInfoBar& AddInfoBar(SceneObject& parent, FighterSide side, NicknameHolder& 
 
 TargetedIndicator& AddTargetRings(SceneObject& parent)
 {
-    const auto passive = AddGroundMark(parent, "InRange").Size(2.0f).Hidden();
-    AddRing(passive, Theme().Text.WithAlpha(0.85f), 0.1f, 0.1f);
+    AddRing(AddGroundMark(parent, "RivalRing").Size(1.8f), Theme().Red.Main, 0.1f, 0.3f);
+
+    const auto passive = AddGroundMark(parent, "InRange").Size(2.2f).Hidden();
+    AddRing(passive, Theme().Text.WithAlpha(0.9f), 0.12f, 0.0f);
 
     const auto active = AddGroundMark(parent, "UnderFire").Size(2.7f).Hidden();
     active.Icon("TargetRing", 2.7f).Tint(Theme().Red.Main).Pulses();
@@ -104,17 +107,19 @@ TargetedIndicator& AddTargetRings(SceneObject& parent)
     auto& rings = parent.Add<TargetedIndicator>();
     rings.PassiveIndicator = passive;
     rings.ActiveIndicator = active;
+    // A dead player's detector no longer takes its rings away.
+    OnEvent(parent, BattleEvents().Ended).Connect(rings, [&rings] { rings.SetTargeted(false, false); });
     return rings;
 }
 
 void AddPlayerRings(SceneObject& parent, WeaponSpawner& weapon)
 {
-    AddRing(AddGroundMark(parent, "OwnRing").Size(1.9f), Theme().Blue.Light, 0.12f, 0.25f);
+    AddRing(AddGroundMark(parent, "OwnRing").Size(1.9f), Theme().Blue.Main, 0.14f, 0.35f);
 
     const auto range = AddGroundMark(parent, "RangeRing").Size(0);
     // The dark line round the white one is what shows on snow.
-    AddRing(range, Theme().Ink.WithAlpha(0.3f), 0.05f, 0.0f).Margin(Ui::Insets::All(-0.05f));
-    AddRing(range, Theme().Text.WithAlpha(0.6f), 0.08f, 0.07f);
+    AddRing(range, Theme().Ink.WithAlpha(0.35f), 0.06f, 0.0f).Margin(Ui::Insets::All(-0.06f));
+    AddRing(range, Theme().Text.WithAlpha(0.75f), 0.09f, 0.07f);
     auto& indicator = range.Add<RangeIndicator>();
     indicator.RangeBlock = range;
     indicator.Spawner = weapon;

@@ -20,7 +20,7 @@ private:
 Game::ActorInfoBar& AddInfoBar(Engine::SceneObject& parent, FighterSide side, Game::NicknameHolder& nickname,
                                Game::ActorHealth& health);
 
-/// The rings under a rival that the player has in range.
+/// The ring at a rival's feet, and those that show while the player has it in range.
 Game::TargetedIndicator& AddTargetRings(Engine::SceneObject& parent);
 
 /// The ring at the player's feet, and the one at the range of its weapon.

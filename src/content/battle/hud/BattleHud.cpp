@@ -83,8 +83,11 @@ void AddHurtFlash(const Ui::Builder& screen)
 
 void BuildKillRow(SceneObject& object)
 {
-    const auto row = Ui::Builder(object).Size(Ui::FIT, 72).AsRow(14).At(Align::Right);
-    auto& text = row.Add<KillInfoText>();
+    const auto root = Ui::Builder(object).Size(Ui::FIT, 76).At(Align::Right);
+    const auto row = root.Shape("Plate", Theme().Backdrop.Main, INFINITE).Width(Ui::FIT).AsRow(14);
+    row.Padding({.Left = 28, .Right = 28});
+    auto& text = root.Add<KillInfoText>();
+    text.Plate = row;
     text.KillerNameTextBlock = row.Label("", Theme().BodyFont).Tint(Theme().GoldText);
     text.KillerWeaponIconBlock = row.Icon(nullptr, 84);
     text.VictimNameTextBlock = row.Label("", Theme().BodyFont);
@@ -94,7 +97,7 @@ void BuildKillRow(SceneObject& object)
 
 void AddKillFeed(const Ui::Builder& hud)
 {
-    const auto feed = hud.Group("KillFeed").Margin({MARGIN, MARGIN, FEED_TOP, 0}).AsColumn(4);
+    const auto feed = hud.Group("KillFeed").Margin({MARGIN, MARGIN, FEED_TOP, 0}).AsColumn(8);
     feed.Add<KillInfoDrawer>().KillInfoTextPrefab = Prefab("KillRow", BuildKillRow);
 }
 

@@ -33,7 +33,6 @@ using namespace Game;
 
 namespace {
 
-constexpr float MODEL_SCALE = 1.2f;
 constexpr float SHOT_LIFETIME = 1.0f;
 constexpr Vector3 SHOT_ZONE{0.3f, 1.0f, 0.3f};
 
@@ -162,7 +161,6 @@ PetBody AddPetBody(SceneObject& root, const Model& model, const PetManner& manne
     root.Add<PetDeathController>().DeathEffect = PooledParticles(manner.DeathEffect);
 
     SceneObject& looks = root.AddChild("Looks");
-    looks.GetTransform().SetLocalScale(MODEL_SCALE);
     looks.Add<Torvelin::ScaleFromZero>();
     SceneObject& figure = model.Instantiate(looks);
     figure.Add<Animator>().SetController(&Assets::Get<AnimatorController>("PetHover"));

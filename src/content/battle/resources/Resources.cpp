@@ -12,6 +12,7 @@
 #include "game/battle/stats/BattleStatSo.h"
 #include "torvelin/health/HealthCore.h"
 #include "torvelin/hud/FloatingTextSpawner.h"
+#include "torvelin/values/ReferenceValues.h"
 
 namespace Content {
 
@@ -26,17 +27,38 @@ constexpr float NUMBER_HEIGHT = 3.8f; ///< Clear of the bar over a fighter who s
 constexpr float ICON_SIZE = 56.0f;
 constexpr float COUNT_FONT = 48.0f;
 constexpr float WARNING_FONT = 60.0f;
+constexpr float REVEAL_DISTANCE = 4.5f;
+constexpr float REVEAL_INTERVAL = 0.2f; ///< Seconds.
 
 /// One entry of the file.
 struct ResourceKind {
     BattleStatSo* Stat = nullptr;
-    const Model* Looks = nullptr; ///< The nodes in its "Stages" go as it is worn down; the rest stays for good.
+    const Model* Looks = nullptr; ///< The nodes in its "Stages" go as it is worn down.
     float Health = 0.0f;
     int TotalCount = 0;
     Torvelin::SoundEffects HitSound{};
     std::string HitEffect;
     std::string GatheredEffect;
     Prefab DamageNumber;
+};
+
+/// Shows a resource's count only while the player is near, so that the rest of the arena is not littered with numbers.
+class CountReveal final : public Component {
+public:
+    Ref<SceneObject> Holder;
+
+private:
+    void Started() override
+    {
+        Refresh();
+        InvokeRepeating(REVEAL_INTERVAL, REVEAL_INTERVAL, [this] { Refresh(); });
+    }
+
+    void Refresh()
+    {
+        const Ref<Transform> player = BattleValues().PlayerTransform->Value();
+        Holder->SetActive(player && Distance(player->Position(), GetTransform().Position()) < REVEAL_DISTANCE);
+    }
 };
 
 Static<ResourceTemplates> resources;
@@ -57,7 +79,9 @@ void AddModels(ResourceObject& resource, const Model& model)
 void AddLabels(ResourceObject& resource, const Prefab& damageNumber)
 {
     SceneObject& root = resource.GetObject();
-    const Ui::Builder count = AddWorldLabel(root, "Count", COUNT_HEIGHT);
+    SceneObject& nearby = root.AddChild("Nearby");
+    root.Add<CountReveal>().Holder = nearby;
+    const Ui::Builder count = AddWorldLabel(nearby, "Count", COUNT_HEIGHT).PopsIn();
     resource.CountCanvas = count;
     resource.ResourceIcon = count.Icon(nullptr, ICON_SIZE);
     resource.RemainingCountText = count.Label("", COUNT_FONT);

@@ -53,6 +53,9 @@ void KillInfoText::SetAlpha(float alpha)
     KillerNameTextBlock->Color.A = alpha;
     VictimNameTextBlock->Color.A = alpha;
     KillerWeaponIconBlock->Color.A = alpha;
+    if (Plate) {
+        Plate->Color.A = alpha;
+    }
 }
 
 } // namespace Game

@@ -28,6 +28,7 @@ public:
     Engine::Ref<Engine::TextBlock> KillerNameTextBlock;
     Engine::Ref<Engine::TextBlock> VictimNameTextBlock;
     Engine::Ref<Engine::UiBlock2D> KillerWeaponIconBlock;
+    Engine::Ref<Engine::UiBlock2D> Plate; ///< Optional: behind the rest, and fades with it.
     BattleStatSo* WeaponStatSo = nullptr;
     WeaponEvolutionLibrary* WeaponEvolutions = nullptr;
     float FxWaitTime = 2.0f; ///< Seconds before the fade.
