@@ -1,4 +1,4 @@
-# What play.sh, test.sh and .ci/run share. Source it from bash.
+# What play.sh, test.sh, screenshots.sh and .ci/run share. Source it from bash.
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -18,7 +18,7 @@ is_installed() {
     [[ $(dpkg-query -W -f '${Status}' "$1" 2>/dev/null) == *"ok installed"* ]] || { [ "$2" != optional ] && is_present "$2"; }
 }
 
-# install_packages play|test: installs what is missing for that purpose, or names it and fails.
+# install_packages play|test|pictures: installs what is missing for that purpose, or names it and fails.
 install_packages() {
     local missing=() needed=() package purpose probe has_apt=false
     command -v apt-get >/dev/null && has_apt=true

@@ -47,8 +47,8 @@ void BuildCard(SceneObject& object)
     card.DescriptionTextBlock = description.Label("").Size(Ui::FILL, Ui::FILL).Wrapped().Tint(theme.MutedText);
 
     const auto foot = panel.Group("State").Height(200);
-    const auto current = foot.Card("Current", theme.Orange);
-    AddState(current, "TabBattle", "You are here");
+    const auto current = foot.Card("Current", theme.Backdrop);
+    AddState(current, "TabBattle", "You are here").Tint(theme.GoldText);
     const auto done = foot.Card("Done", theme.Backdrop);
     AddState(done, "Tick", "Cleared").Tint(theme.Green.Light);
     card.DoneState = done;
