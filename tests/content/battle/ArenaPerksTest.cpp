@@ -1,3 +1,4 @@
+#include "content/battle/BattleShared.h"
 #include "content/battle/loot/Loot.h"
 #include "content/battle/resources/Resources.h"
 #include "content/fighters/DuelTest.h"
@@ -9,8 +10,10 @@
 #include "game/battle/loot/DeathLoot.h"
 #include "game/battle/loot/RewardChest.h"
 #include "game/battle/loot/RewardItemObject.h"
+#include "game/progression/rewards/LootRewardKinds.h"
 #include "game/progression/skill_tower/SkillTowerLibrary.h"
 #include "game/progression/stats/StatControllerCore.h"
+#include "torvelin/events/GameEvent.h"
 
 #include <algorithm>
 
@@ -83,6 +86,25 @@ TEST_F(ArenaPerksTest, AHeadshotDealsTenTimesTheDamage)
     rival.OnHealthChanged.Disconnect(*this);
     ASSERT_TRUE(isSeen);
     EXPECT_NEAR(std::ranges::max(hits), 10 * std::ranges::min(hits), 1);
+}
+
+TEST_F(ArenaPerksTest, AnItemPickedUpInBattleSwitchesNoPerkOnOrOff)
+{
+    const auto pickUpAnItem = [] { std::make_shared<EquipmentReward>(1)->Pay(1); };
+    Hero->TakeDamage(1, nullptr);
+    const float damageAtRest = Stats().Damage->Value();
+    const float hurtSpeed = Stats().MovementSpeed->Value();
+    BattleEvents().Start->Raise();
+    const float battleDamage = Stats().Damage->Value();
+    ASSERT_GT(battleDamage, damageAtRest);
+
+    pickUpAnItem();
+    EXPECT_FLOAT_EQ(Stats().Damage->Value(), battleDamage);
+    EXPECT_FLOAT_EQ(Stats().MovementSpeed->Value(), hurtSpeed);
+
+    BattleEvents().Ended->Raise();
+    pickUpAnItem();
+    EXPECT_FLOAT_EQ(Stats().Damage->Value(), damageAtRest);
 }
 
 TEST_F(ArenaPerksTest, LuckyArmorDodgesAShot)

@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Time.h"
+#include "game/battle/actors/TargetedIndicator.h"
 #include "game/battle/projectiles/ProjectileHitBehaviour.h"
 #include "game/battle/weapons/GunLaserController.h"
 #include "game/battle/weapons/WeaponDataSoBase.h"
@@ -124,6 +125,22 @@ TEST_P(EachWeaponTest, AHitBurstsAndFlashesOnlyItsVictimRedForAMoment)
     EXPECT_EQ(FlashOf(bystander), 0.0f);
     Player.Wait(1.5f);
     EXPECT_EQ(FlashOf(rival), 0.0f);
+}
+
+TEST_F(ArmedFighterTest, AFallenPlayerNeitherTurnsToARivalNorMarksIt)
+{
+    EnterArenaWith("Gun");
+    ActorHealth& rival = AddRival({0, 0, 4});
+    Player.Wait(0.3f);
+    const TargetedIndicator& rings = *rival.TargetIndicatorController;
+    ASSERT_TRUE(rings.ActiveIndicator->IsActiveSelf());
+
+    Hero->TakeDamage(Hero->MaxHealth, nullptr);
+    rival.GetTransform().SetPosition({4, 0, 0});
+    Player.Wait(0.5f);
+    EXPECT_GT(Hero->GetTransform().Forward().Z, 0.99f);
+    EXPECT_FALSE(rings.ActiveIndicator->IsActiveSelf());
+    EXPECT_FALSE(rings.PassiveIndicator->IsActiveSelf());
 }
 
 TEST_F(ArmedFighterTest, TheLaserSightRunsFromTheMuzzleTowardsTheTarget)

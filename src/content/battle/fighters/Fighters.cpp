@@ -21,6 +21,7 @@
 #include "game/battle/weapons/WeaponSpawner.h"
 #include "game/bots/identity/NicknameHolder.h"
 #include "game/menus/widgets/ActorInfoBar.h"
+#include "game/progression/equipment/PlayerEquipmentInventory.h"
 #include "game/progression/stats/PlayerStatController.h"
 #include "game/progression/values/ValueSetter.h"
 #include "torvelin/camera/CameraShake.h"
@@ -56,6 +57,25 @@ void AddSteering(const FighterBody& body)
         movement.SetActive(false);
         movement.SetMoveInput({});
     });
+    // The body would go on turning to the last enemy it saw.
+    body.Health.OnDeathEvent.Connect(movement, [&movement] { movement.SetEnabled(false); });
+}
+
+void WirePerks(SceneObject& root, PlayerStatController& stats)
+{
+    // Picking up an item rebuilds the stats, which drops the match perks and switches on all that follow the health.
+    const auto restore = [&stats] {
+        stats.ActivateMatchPerks();
+        stats.ActorHealth->SetCurrentHealth(stats.ActorHealth->CurrentHealth());
+    };
+    OnEvent(root, BattleEvents().Start).Connect(stats, [&root, &stats, restore] {
+        stats.ActivateMatchPerks();
+        PlayerEquipmentInventory::Instance()->OnEquippedItemsChanged.Connect(root, restore);
+    });
+    OnEvent(root, BattleEvents().Ended).Connect(stats, [&root, &stats] {
+        stats.DeactivateMatchPerks();
+        PlayerEquipmentInventory::Instance()->OnEquippedItemsChanged.Disconnect(root);
+    });
 }
 
 void WireOutcome(const FighterBody& body)
@@ -89,8 +109,7 @@ void BuildPlayer(SceneObject& root)
     AddSteering(body);
     WireOutcome(body);
     WireShakes(body);
-    OnEvent(root, BattleEvents().Start).Connect(stats, &PlayerStatController::ActivateMatchPerks);
-    OnEvent(root, BattleEvents().Ended).Connect(stats, &PlayerStatController::DeactivateMatchPerks);
+    WirePerks(root, stats);
     Follow(root, Progression().CurrentLevel,
            [&infoBar = body.InfoBar] { infoBar.SetLevel(*Progression().CurrentLevel); });
 }
