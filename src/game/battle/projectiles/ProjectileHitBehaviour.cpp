@@ -133,12 +133,8 @@ bool ProjectileHitBehaviour::TryDodge(const ActorHealth& target)
 
 void ProjectileHitBehaviour::DealHit(ActorHealth& target, const DamageRoll& roll)
 {
-    // Asked first, since the hit itself may make its target immortal for a moment.
-    const bool isAbsorbed = target.Immortal;
     target.TakeDamage(roll.Damage, OwnerHealth);
-    if (!isAbsorbed) {
-        TrySpawnDamageText(target.GetTransform().Position() + DAMAGE_TEXT_OFFSET, roll, target);
-    }
+    TrySpawnDamageText(target.GetTransform().Position() + DAMAGE_TEXT_OFFSET, roll, target);
     if (target.IsDead()) {
         NotifyKillInfo(target);
     }

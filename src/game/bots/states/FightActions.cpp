@@ -24,7 +24,7 @@ void ChaseAction::ActionStart()
     SetPathRotation(true);
     _maxChaseTime = Random::Range(MinChaseTime, MaxChaseTime);
     _chaseTime = 0.0f;
-    // A back-off that was interrupted runs on from where it was, or a bot under steady fire would never finish it.
+    _distanceRemovalTime = 0.0f;
 }
 
 void ChaseAction::ActionUpdate()

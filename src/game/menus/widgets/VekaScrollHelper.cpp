@@ -39,7 +39,7 @@ void VekaScrollHelper::ScrollAnimated(float percent)
     }
     _isAutoScrolling = true;
     Scroller->SetEnabled(false);
-    Tweens::Value(*this, GetCurrentScrollPercent(), Clamp01(percent), SCROLL_DURATION,
+    Tweens::Value(*this, GetCurrentScrollPercent(), percent, SCROLL_DURATION,
                   [this](float now) { ScrollToPercent(now); })
         .SetEase(Ease::OutCubic)
         .OnComplete([this] {

@@ -19,7 +19,7 @@ public:
     void ScrollInstant(float percent) { ScrollToPercent(percent); }
     void ScrollToPercent(float percent);
     float GetCurrentScrollPercent() const;
-    /// Stops at the content's ends. The player cannot scroll meanwhile, and another call is ignored.
+    /// The player cannot scroll meanwhile, and another call is ignored. From past an end the scroller springs back.
     void ScrollAnimated(float percent);
 
 private:

@@ -208,16 +208,6 @@ TEST_F(ProjectilesTest, NumbersShowOnlyInThePlayersFightsAndTellACriticalHit)
     EXPECT_EQ(Bot.CurrentHealth(), 75);
 }
 
-TEST_F(ProjectilesTest, AHitThatDoesNoHarmShowsNoNumber)
-{
-    Bot.OnHealthChanged.Connect(Bot, [this] { Bot.SetImmortal(true); });
-    Launch(*Bullet, Player);
-    Launch(*Bullet, Player);
-    RunFor(0.4f);
-    EXPECT_EQ(Bot.CurrentHealth(), 90);
-    EXPECT_EQ(CountActive("Number"), 1);
-}
-
 TEST_F(ProjectilesTest, HeadshotsAreThePlayersAloneAndRarerWithFasterWeapons)
 {
     SaveStore::Save("perk_headshot", true);

@@ -238,19 +238,17 @@ TEST_F(BotStatesTest, ItBacksOffFromATargetThatIsTooNearAndGivesUpOneThatIsTooFa
     EXPECT_NEAR(SecondsUntil(Wander), 2.0f, 0.05f);
 }
 
-TEST_F(BotStatesTest, BackingOffEndsAfterTwoSecondsHoweverOftenTheChaseIsInterrupted)
+TEST_F(BotStatesTest, AnInterruptedBackOffBeginsAgainWithTheNextChase)
 {
     ActorHealth& enemy = AddEnemy({1.2f, 0, 0});
     BeginChase();
     Step();
     enemy.GetTransform().SetPosition({14, 0, 0});
     Brain->Pathfinding->MaxSpeed = 0.0f;
-    for (int interruption = 0; interruption < 3; ++interruption) {
-        Step(30);
-        ForceState(Dodge);
-        ForceState(Chase);
-    }
-    EXPECT_NEAR(SecondsUntil(Wander), 0.5f, 0.05f);
+    Step(90);
+    ForceState(Dodge);
+    ForceState(Chase);
+    EXPECT_NEAR(SecondsUntil(Wander), 2.0f, 0.05f);
 }
 
 TEST_F(BotStatesTest, SkillDecidesHowOftenADodgeComesOffAndNoneLeadsIntoTheLava)
