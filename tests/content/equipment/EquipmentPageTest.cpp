@@ -4,6 +4,7 @@
 #include "game/progression/equipment_screen/EquipmentSlot.h"
 #include "game/progression/equipment_screen/InventoryBottomNotify.h"
 #include "torvelin/buttons/TorvelinButton.h"
+#include "torvelin/formats/MoneyFormat.h"
 
 using namespace Engine;
 using namespace Game;
@@ -96,7 +97,7 @@ TEST_F(EquipmentPageTest, AtTheCapOnlyDismantlingIsLeft)
     EXPECT_FALSE(Info().MaxLevelUpButton->Reacts());
 
     const UpgradePrice refund = gun->Data->UpgradeData.GetBulkUpgradeCost(gun->GetMaxLevel());
-    Do(Format("tap DismantleItem\n wait 0.5\n expect x{}\n expect x{}\n tap CloseDismantle", refund.Cost,
+    Do(Format("tap DismantleItem\n wait 0.5\n expect x{}\n expect x{}\n tap CloseDismantle", Torvelin::MoneyFormat::DefaultWithoutIcon(refund.Cost),
               refund.TokenCost));
     EXPECT_EQ(gun->Level(), gun->GetMaxLevel());
     EXPECT_TRUE(IsShown("ItemInfo"));
