@@ -97,8 +97,8 @@ TEST_F(EquipmentPageTest, AtTheCapOnlyDismantlingIsLeft)
     EXPECT_FALSE(Info().MaxLevelUpButton->Reacts());
 
     const UpgradePrice refund = gun->Data->UpgradeData.GetBulkUpgradeCost(gun->GetMaxLevel());
-    Do(Format("tap DismantleItem\n wait 0.5\n expect x{}\n expect x{}\n tap CloseDismantle", Torvelin::MoneyFormat::DefaultWithoutIcon(refund.Cost),
-              refund.TokenCost));
+    Do(Format("tap DismantleItem\n wait 0.5\n expect x{}\n expect x{}\n tap CloseDismantle",
+              Torvelin::MoneyFormat::DefaultWithoutIcon(refund.Cost), refund.TokenCost));
     EXPECT_EQ(gun->Level(), gun->GetMaxLevel());
     EXPECT_TRUE(IsShown("ItemInfo"));
 }

@@ -70,7 +70,7 @@ protected:
         throw Drive::StepFailure("the hints lead nowhere. " + Drive::Screen::Describe());
     }
 
-    /// Paid 200 coins and at most 300 in drops, once, the player has spent 200 on the weapon.
+    /// Paid 4,000 coins and at most 300 in drops, once, the player has spent 200 on the weapon.
     void ExpectReadyForBattle()
     {
         FollowHints();
@@ -78,8 +78,8 @@ protected:
         ASSERT_EQ(items.size(), 1u);
         EXPECT_TRUE(items.front()->IsEquipped);
         EXPECT_EQ(items.front()->Level(), 2);
-        EXPECT_GE(Torvelin::BalanceManager::CurrentCoinBalance(), 0);
-        EXPECT_LE(Torvelin::BalanceManager::CurrentCoinBalance(), 300);
+        EXPECT_GE(Torvelin::BalanceManager::CurrentCoinBalance(), 3800);
+        EXPECT_LE(Torvelin::BalanceManager::CurrentCoinBalance(), 4100);
         EXPECT_TRUE(SaveStore::Load("TutorialBasicCompleted", false));
         EXPECT_TRUE(SaveStore::Load("TutorialUICompleted", false));
     }
