@@ -2,14 +2,11 @@
 #include "drive/autoplay/Autoplay.h"
 #include "drive/commands/ArenaSession.h"
 #include "drive/commands/Commands.h"
+#include "drive/commands/FrameTimes.h"
 #include "game/battle/actors/ActorHealth.h"
 #include "torvelin/values/ReferenceValues.h"
 
-#include <sys/resource.h>
-
-#include <chrono>
 #include <iostream>
-#include <numeric>
 
 using namespace Engine;
 using namespace Content;
@@ -21,26 +18,14 @@ namespace {
 /// The player is refilled below this share of its health, so that the battle is played to its last fighter.
 constexpr float REFILL_BELOW = 0.5f;
 
-double PeakMegabytes()
+Json Summarise(const FrameTimes& frames)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
-Json Summarise(std::vector<double> milliseconds)
-{
-    std::ranges::sort(milliseconds);
-    const auto frames = static_cast<double>(milliseconds.size());
-    const auto percentile = [&](double share) {
-        return milliseconds.at(static_cast<std::size_t>(share * (frames - 1)));
-    };
-    const double secondsTaken = std::reduce(milliseconds.begin(), milliseconds.end()) / 1000.0;
-    return Json::Fields{{"frames", static_cast<int>(milliseconds.size())},
-                        {"times_real_time", Rounded(frames * HeadlessHost::FRAME / secondsTaken)},
-                        {"p50_ms", Rounded(percentile(0.5))},
-                        {"p99_ms", Rounded(percentile(0.99))},
-                        {"max_ms", Rounded(milliseconds.back())},
+    const double secondsPlayed = frames.Count() * double{HeadlessHost::FRAME};
+    return Json::Fields{{"frames", frames.Count()},
+                        {"times_real_time", Rounded(secondsPlayed * 1000.0 / frames.Total())},
+                        {"p50_ms", Rounded(frames.Percentile(0.5))},
+                        {"p99_ms", Rounded(frames.Percentile(0.99))},
+                        {"max_ms", Rounded(frames.Percentile(1.0))},
                         {"peak_rss_mb", Rounded(PeakMegabytes())}};
 }
 
@@ -50,20 +35,19 @@ int Bench(bool draws, const HeadlessOptions& options)
     Driver& driver = session.Game();
     const auto player = BattleValues().PlayerTransform->Value()->GetObject().GetComponent<Game::ActorHealth>();
 
-    std::vector<double> milliseconds;
+    FrameTimes frames;
     Autoplay(driver, [&] {
-        const auto start = std::chrono::steady_clock::now();
+        Stopwatch watch;
         driver.Step();
         if (draws) {
             driver.Host().Draw();
         }
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.Add(watch.Lap());
         if (player && !player->IsDead() && player->HealthPercentage() < REFILL_BELOW) {
             player->ResetHealth();
         }
     });
-    std::cout << Summarise(std::move(milliseconds)).Dump() << '\n';
+    std::cout << Summarise(frames).Dump() << '\n';
     return Finish(driver);
 }
 

@@ -27,6 +27,7 @@ int main(int argumentCount, char** arguments)
     Drive::AddBattlesCommand(program, options);
     Drive::AddCareerCommand(program, options);
     Drive::AddBenchCommand(program, options);
+    Drive::AddLoadTimesCommand(program, options);
     Drive::AddSheetCommand(program, options);
     return program.Run(argumentCount, arguments);
 }

@@ -12,6 +12,7 @@ void AddBattlesCommand(Engine::CommandLine& program, const Engine::HeadlessOptio
 void AddBenchCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddCareerCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddCheckAssetsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
+void AddLoadTimesCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddRunCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddSheetCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 
