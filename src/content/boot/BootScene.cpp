@@ -83,6 +83,7 @@ void BuildBootScene()
     AddServices();
     AddStage(AddSceneBasics());
     AddLoadingScreen();
+    AddShaderWarmer();
 }
 
 } // namespace Content

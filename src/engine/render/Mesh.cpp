@@ -2,6 +2,8 @@
 
 #include "engine/render/gpu/GpuGeometry.h"
 
+#include <ranges>
+
 namespace Engine {
 
 namespace {
@@ -25,7 +27,49 @@ T AtOr(const std::vector<T>& list, std::size_t index, T fallback)
     return index < list.size() ? list[index] : fallback;
 }
 
+/// Adds the vertices of `from` that `indices` lists. Every list grows once: first touching memory is most of the cost.
+template <class Indices>
+void AppendVertices(Mesh& mesh, const Mesh& from, const Indices& indices, const Matrix& matrix, Color tint)
+{
+    std::size_t next = mesh.Positions.size();
+    const std::size_t count = next + indices.size();
+    mesh.Positions.resize(count);
+    mesh.Normals.resize(count, Vector3::Up());
+    mesh.Colors.resize(count);
+    mesh.Uvs.resize(count);
+    mesh.Glows.resize(count);
+
+    // The cofactors keep a normal square to its surface under uneven scale.
+    const float side = IsMirrored(matrix) ? -1.0f : 1.0f;
+    const Vector3 x = Cross(matrix.Column(1), matrix.Column(2)) * side;
+    const Vector3 y = Cross(matrix.Column(2), matrix.Column(0)) * side;
+    const Vector3 z = Cross(matrix.Column(0), matrix.Column(1)) * side;
+    for (const std::size_t i : indices) {
+        const Vector3 own = AtOr(from.Normals, i, Vector3::Up());
+        const Vector3 normal = x * own.X + y * own.Y + z * own.Z;
+        mesh.Positions[next] = matrix.TransformPoint(from.Positions[i]);
+        mesh.Normals[next] = normal / std::max(normal.Length(), std::numeric_limits<float>::min());
+        mesh.Colors[next] = AtOr(from.Colors, i, Color()) * tint;
+        mesh.Uvs[next] = AtOr(from.Uvs, i, Vector2());
+        mesh.Glows[next++] = AtOr(from.Glows, i, 0.0f);
+    }
+}
+
+/// A mirror would turn the triangles inside out.
+void KeepFacing(std::span<std::uint32_t> corners, const Matrix& matrix)
+{
+    const bool isMirrored = IsMirrored(matrix);
+    for (std::size_t i = 0; isMirrored && i + 2 < corners.size(); i += 3) {
+        std::swap(corners[i + 1], corners[i + 2]);
+    }
+}
+
 } // namespace
+
+bool IsMirrored(const Matrix& matrix)
+{
+    return Dot(Cross(matrix.Column(0), matrix.Column(1)), matrix.Column(2)) < 0.0f;
+}
 
 Mesh::Derived& Mesh::Derived::operator=(const Derived&)
 {
@@ -65,44 +109,37 @@ std::uint32_t Mesh::AddVertex(Vector3 position, Vector3 normal, Color color, Vec
     return static_cast<std::uint32_t>(index);
 }
 
-void Mesh::Append(const Mesh& other, const Matrix& matrix, Color tint, int slot)
+void Mesh::Append(const Mesh& other, const Matrix& matrix, Color tint)
 {
-    const Vector3 x = matrix.Column(0);
-    const Vector3 y = matrix.Column(1);
-    const Vector3 z = matrix.Column(2);
-    const bool isMirrored = Dot(Cross(x, y), z) < 0.0f;
-    const auto copy = [&](std::size_t i) {
-        // The cofactors keep a normal square to its surface under uneven scale.
-        const Vector3 n = AtOr(other.Normals, i, Vector3::Up());
-        const Vector3 normal = Cross(y, z) * n.X + Cross(z, x) * n.Y + Cross(x, y) * n.Z;
-        const float length = std::max(normal.Length(), std::numeric_limits<float>::min());
-        return AddVertex(matrix.TransformPoint(other.Positions[i]), normal / (isMirrored ? -length : length),
-                         AtOr(other.Colors, i, Color()) * tint, AtOr(other.Uvs, i, Vector2()),
-                         AtOr(other.Glows, i, 0.0f));
-    };
-
+    const auto base = static_cast<std::uint32_t>(Positions.size());
     const std::size_t firstIndex = Indices.size();
-    if (slot < 0) {
-        const auto base = static_cast<std::uint32_t>(Positions.size());
-        for (std::size_t i = 0; i < other.Positions.size(); ++i) {
-            copy(i);
-        }
-        for (const std::uint32_t index : other.Indices) {
-            Indices.push_back(base + index);
-        }
-    } else {
-        std::vector<std::uint32_t> copies(other.Positions.size(), UNUSED);
-        const auto [first, last] = other.SlotRange(slot);
-        for (const std::uint32_t index : std::span(other.Indices).subspan(first, last - first)) {
-            if (copies[index] == UNUSED) {
-                copies[index] = copy(index);
-            }
-            Indices.push_back(copies[index]);
-        }
+    AppendVertices(*this, other, std::views::iota(std::size_t{0}, other.Positions.size()), matrix, tint);
+    for (const std::uint32_t index : other.Indices) {
+        Indices.push_back(base + index);
     }
-    for (std::size_t i = firstIndex; isMirrored && i + 2 < Indices.size(); i += 3) {
-        std::swap(Indices[i + 1], Indices[i + 2]);
+    KeepFacing(std::span(Indices).subspan(firstIndex), matrix);
+    MarkChanged();
+}
+
+void Mesh::AppendTriangles(const Mesh& other, std::span<const std::uint32_t> corners, const Matrix& matrix)
+{
+    if (corners.empty()) {
+        return;
     }
+    const auto [lowest, highest] = std::ranges::minmax(corners);
+    std::vector<std::uint32_t> copies(highest - lowest + 1, UNUSED);
+    std::vector<std::uint32_t> used;
+    const std::size_t firstIndex = Indices.size();
+    for (const std::uint32_t index : corners) {
+        std::uint32_t& copy = copies[index - lowest];
+        if (copy == UNUSED) {
+            copy = static_cast<std::uint32_t>(Positions.size() + used.size());
+            used.push_back(index);
+        }
+        Indices.push_back(copy);
+    }
+    AppendVertices(*this, other, used, matrix, Color::White());
+    KeepFacing(std::span(Indices).subspan(firstIndex), matrix);
     MarkChanged();
 }
 

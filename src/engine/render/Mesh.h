@@ -5,12 +5,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
 class GpuGeometry;
+
+/// Whether it turns a mesh into its mirror image.
+bool IsMirrored(const Matrix& matrix);
 
 /// How far each vertex moves at a weight of 100.
 struct BlendShape {
@@ -50,9 +54,10 @@ public:
     /// Returns its index.
     std::uint32_t AddVertex(Vector3 position, Vector3 normal, Color color = {}, Vector2 uv = {}, float glow = 0.0f);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { Indices.insert(Indices.end(), {a, b, c}); }
-    /// Adds the triangles of `other`, or of one of its slots, moved by `matrix` and tinted. Leaves out bones and
-    /// shapes.
-    void Append(const Mesh& other, const Matrix& matrix, Color tint = Color::White(), int slot = -1);
+    /// Adds the triangles of `other`, moved by `matrix` and tinted. Leaves out bones and shapes.
+    void Append(const Mesh& other, const Matrix& matrix, Color tint = Color::White());
+    /// The same for only some triangles: `corners` holds three of its vertex indices for each.
+    void AppendTriangles(const Mesh& other, std::span<const std::uint32_t> corners, const Matrix& matrix);
     void Clear();
     /// Each vertex gets the mean direction of the triangles that share it.
     void RecalculateNormals();
@@ -65,7 +70,7 @@ private:
     /// What is derived from the lists; a copy of the mesh derives its own.
     struct Derived {
         Derived() = default;
-        Derived(const Derived&) {}
+        Derived(const Derived&) noexcept {}
         Derived& operator=(const Derived&);
 
         Bounds Box;

@@ -1,11 +1,36 @@
 #include "engine/render/ShaderVariantCollection.h"
 
-#include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Preparation.h"
 #include "engine/render/draw/ScenePass.h"
 #include "engine/render/gpu/GpuTarget.h"
 
 namespace Engine {
+
+namespace {
+
+/// Drivers finish compiling at the first draw, for its exact state, so every variant draws a triangle.
+void CompileVariants(const Material& material)
+{
+    Mesh triangle;
+    triangle.Positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+    triangle.Indices = {0, 1, 2};
+    constexpr std::array<float, 12> REST_BONE{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
+    const Vector3 edge = Vector3::Right() * LavaRadius();
+
+    ScenePass pass({}, {});
+    // The boxes pick the variants for safe ground, the lava's edge and its midst.
+    for (const Vector3 place : {Vector3(), edge, edge * 2.0f + Vector3::Right() * 2.0f}) {
+        pass.AddUnculled({{&triangle}, 0, &material, Bounds::Around(place, {})}, true);
+    }
+    if (material.Shader == Shader::Toon) {
+        pass.AddUnculled({{&triangle, {}, REST_BONE}, 0, &material, triangle.GetBounds()}, true);
+    }
+    const TargetScope scope;
+    pass.DrawAlone(GpuTarget(1, 1, GpuTarget::Kind::Multisampled), GpuTarget(1, 1, GpuTarget::Kind::Color));
+}
+
+} // namespace
 
 ShaderVariantCollection& ShaderVariantCollection::OfAllMaterials()
 {
@@ -20,28 +45,13 @@ ShaderVariantCollection& ShaderVariantCollection::OfAllMaterials()
 
 void ShaderVariantCollection::WarmUp()
 {
-    if (std::exchange(_isWarmedUp, true) || !Graphics::IsDrawing()) {
+    if (std::exchange(_isWarmedUp, true)) {
         return;
     }
-    // Drivers finish compiling at the first draw, for its exact state, so every variant draws a triangle.
-    Mesh triangle;
-    triangle.Positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
-    triangle.Indices = {0, 1, 2};
-    constexpr std::array<float, 12> REST_BONE{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
-    const Vector3 edge = Vector3::Right() * LavaRadius();
-
-    ScenePass pass({}, {});
     for (const Material* material : Materials) {
-        // The boxes pick the variants for safe ground, the lava's edge and its midst.
-        for (const Vector3 place : {Vector3(), edge, edge * 2.0f + Vector3::Right() * 2.0f}) {
-            pass.AddUnculled({{&triangle}, 0, material, Bounds::Around(place, {})}, true);
-        }
-        if (material->Shader == Shader::Toon) {
-            pass.AddUnculled({{&triangle, {}, REST_BONE}, 0, material, triangle.GetBounds()}, true);
-        }
+        PrepareForDrawing([material] { CompileVariants(*material); });
     }
-    const TargetScope scope;
-    pass.DrawAlone(GpuTarget(1, 1, GpuTarget::Kind::Multisampled), GpuTarget(1, 1, GpuTarget::Kind::Color));
+    PrepareForDrawing(ShadowMap::ReserveMemory);
 }
 
 } // namespace Engine

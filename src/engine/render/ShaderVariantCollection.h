@@ -12,7 +12,7 @@ public:
     /// The collection of every material defined when it is first asked for.
     static ShaderVariantCollection& OfAllMaterials();
 
-    /// Compiles every variant the materials can need; in a run that does not draw there is nothing to compile.
+    /// Compiles every variant the materials can need, one material a frame. A run that does not draw has none.
     void WarmUp();
     bool IsWarmedUp() const { return _isWarmedUp; }
 

@@ -20,21 +20,21 @@ public:
 
     void Add(MeshRenderer& renderer, int slot)
     {
-        Mesh placed;
-        placed.Append(*renderer.GetMesh(), renderer.GetTransform().WorldMatrix(), Color::White(), slot);
-        const Bounds bounds = placed.GetBounds();
+        const Mesh& mesh = *renderer.GetMesh();
+        const Matrix world = renderer.GetTransform().WorldMatrix();
+        const Bounds bounds = renderer.WorldBounds();
         const bool staysWhole = std::max(bounds.Size().X, bounds.Size().Z) <= _size;
 
-        std::map<Cell, std::vector<std::uint32_t>> triangles;
-        for (auto corner = placed.Indices.begin(); corner != placed.Indices.end(); corner += 3) {
-            const Vector3 sum = placed.Positions[corner[0]] + placed.Positions[corner[1]] + placed.Positions[corner[2]];
-            const Vector3 place = (staysWhole ? bounds.Center() : sum / 3.0f) / _size;
-            std::vector<std::uint32_t>& indices = triangles[{FloorToInt(place.X), FloorToInt(place.Z)}];
-            indices.insert(indices.end(), corner, corner + 3);
+        std::map<Cell, std::vector<std::uint32_t>> cornersByCell;
+        const auto [first, last] = mesh.SlotRange(slot);
+        for (auto corner = mesh.Indices.begin() + first; corner != mesh.Indices.begin() + last; corner += 3) {
+            const Vector3 sum = mesh.Positions[corner[0]] + mesh.Positions[corner[1]] + mesh.Positions[corner[2]];
+            const Vector3 place = (staysWhole ? bounds.Center() : world.TransformPoint(sum / 3.0f)) / _size;
+            std::vector<std::uint32_t>& corners = cornersByCell[{FloorToInt(place.X), FloorToInt(place.Z)}];
+            corners.insert(corners.end(), corner, corner + 3);
         }
-        for (auto& [cell, indices] : triangles) {
-            placed.Indices = std::move(indices);
-            ChunkFor(cell, renderer, slot).Append(placed, {}, Color::White(), 0);
+        for (const auto& [cell, corners] : cornersByCell) {
+            ChunkFor(cell, renderer, slot).AppendTriangles(mesh, corners, world);
         }
     }
 

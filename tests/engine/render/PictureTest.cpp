@@ -207,6 +207,7 @@ TEST_F(PictureTest, ARelaunchDrawsTheSamePictureAlsoAfterAWarmUp)
     Place(FLOOR);
     Graphics::DrawFrameOffscreen();
     ShaderVariantCollection::OfAllMaterials().WarmUp();
+    Step(static_cast<int>(Assets::All<Material>().size()) + 1);
     EXPECT_TRUE(Graphics::Capture().Pixels == first.Pixels);
 }
 

@@ -4,6 +4,7 @@
 #include "drive/Screen.h"
 #include "drive/commands/Commands.h"
 #include "drive/commands/FrameTimes.h"
+#include "engine/core/Format.h"
 #include "engine/scene/FrameSystem.h"
 #include "engine/scene/Scenes.h"
 
@@ -24,7 +25,8 @@ constexpr float STAY_SECONDS = 2.0f;
 class SceneTimer final : public FrameSystem {
 public:
     /// `sinceStart` has run since the process began, and the first scene has had one frame.
-    SceneTimer(HeadlessHost& host, Stopwatch sinceStart) : FrameSystem(FrameStage::Draw), _host(host), _watch(sinceStart)
+    SceneTimer(HeadlessHost& host, Stopwatch sinceStart)
+        : FrameSystem(FrameStage::Draw), _host(host), _watch(sinceStart)
     {
         Run();
     }
@@ -88,7 +90,8 @@ int PrintLoadTimes(const HeadlessOptions& options)
     {
         SceneTimer timer(driver.Host(), sinceStart);
         StayIn(driver, "MainMenu");
-        driver.Tap(Screen::Locate("Play"));
+        // Play would pass the roulette by while only one map is open.
+        Scenes::Load(BuildIndex(SceneIndex::Roulette));
         StayIn(driver, "Arena");
         for (const SceneIndex scene : {SceneIndex::MainMenu, SceneIndex::Tutorial}) {
             Scenes::Load(BuildIndex(scene));

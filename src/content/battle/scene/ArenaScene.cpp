@@ -7,6 +7,7 @@
 #include "content/battle/scene/Arenas.h"
 #include "content/battle/scene/BattleParts.h"
 #include "content/battle/world/ArenaSkin.h"
+#include "content/battle/world/SkinScenery.h"
 #include "content/battle/world/World.h"
 #include "content/bots/Bots.h"
 #include "content/scenes/SceneBasics.h"
@@ -67,9 +68,10 @@ void BuildArenaScene(SceneIndex scene)
 void BuildBattleLoadingScene()
 {
     AddSceneBasics();
-    AddShaderWarmer();
     const UiTheme& theme = Theme();
     const ArenaSkin& skin = *Arenas().Skins[MapNoOf(BattleValues().NextSceneIndex->Value()) - 1];
+    PrepareSkinScenery(*Arenas().Layout, skin);
+
     const auto screen = Ui::Builder::Screen("BattleLoading");
     screen.Backdrop();
     screen.Rays(1500).At(Align::Center, 0, 180);

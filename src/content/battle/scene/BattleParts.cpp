@@ -34,7 +34,7 @@ namespace {
 constexpr float NEAR_PLANE = 4.0f;
 constexpr float OPENING_CLOSE_UP_SECONDS = 1.2f;
 constexpr float MUSIC_FADE_SECONDS = 1.5f;
-/// Seconds: after the first picture, and long before anything can be played.
+/// Seconds: after the first picture, and long before the loading screen ends.
 constexpr float WARM_UP_DELAY = 0.1f;
 
 void AddCameraRig()
@@ -115,7 +115,6 @@ void AddBattleBasics()
     AddCameraRig();
     AddBattleMusic();
     AddReferee();
-    AddShaderWarmer();
 }
 
 void AddCountdown()

@@ -6,7 +6,7 @@ namespace Content {
 /// The collision matrix, and the service that shows the lava. For the first scene only.
 void AddBattleServices();
 
-/// Compiles the shaders that would otherwise stall a frame of the fight. Only the first of a launch has work to do.
+/// Compiles the shaders that would otherwise stall a frame of the fight. For the first scene only.
 void AddShaderWarmer();
 /// The scene basics with a camera that follows the player and shakes, the wallet, the music, an emptied paid-reward
 /// list, and what the fighters expect of their scene. Call it first.

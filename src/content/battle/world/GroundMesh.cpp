@@ -17,6 +17,8 @@ namespace {
 constexpr int BLOCK = 8;
 constexpr float PAINTED_MARGIN = 9.0f; ///< Past the edge.
 constexpr float PLAIN_MARGIN = 48.0f;
+/// How many vertices back the floor looks for one to share: about a block's row.
+constexpr std::size_t SHARING_REACH = 64;
 
 constexpr float RIM_WIDTH = 0.32f;
 constexpr float TRAIL_SWAY = 1.1f;
@@ -166,14 +168,29 @@ private:
 
     void Emit(const Polygon& polygon, Color dark, Color light)
     {
-        const auto first = static_cast<std::uint32_t>(_mesh.Positions.size());
-        for (const Corner& corner : polygon) {
-            const std::uint32_t index =
-                _mesh.AddVertex(corner.Position, Vector3::Up(), Lerp(dark, light, corner.Shading));
-            if (index >= first + 2) {
-                _mesh.AddTriangle(first, index - 1, index);
+        std::uint32_t first = 0;
+        std::uint32_t previous = 0;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const std::uint32_t index = VertexAt(polygon[i].Position, Lerp(dark, light, polygon[i].Shading));
+            if (i == 0) {
+                first = index;
+            } else if (i >= 2) {
+                _mesh.AddTriangle(first, previous, index);
+            }
+            previous = index;
+        }
+    }
+
+    /// Neighbours of one colour share their corners.
+    std::uint32_t VertexAt(Vector3 position, Color color)
+    {
+        const std::size_t count = _mesh.Positions.size();
+        for (std::size_t i = count; i-- > count - std::min(count, SHARING_REACH);) {
+            if (_mesh.Positions[i] == position && _mesh.Colors[i] == color) {
+                return static_cast<std::uint32_t>(i);
             }
         }
+        return _mesh.AddVertex(position, Vector3::Up(), color);
     }
 
     const ArenaLayout& _layout;

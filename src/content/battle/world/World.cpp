@@ -6,17 +6,13 @@
 #include "content/battle/resources/Resources.h"
 #include "content/battle/scene/Arenas.h"
 #include "content/battle/world/ArenaSkin.h"
-#include "content/battle/world/GroundMesh.h"
-#include "content/battle/world/PropMeshes.h"
+#include "content/battle/world/SkinScenery.h"
 #include "content/wiring/Wiring.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavigationGraph.h"
 #include "engine/navigation/NavigationMarkers.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
-#include "engine/render/StaticScenery.h"
 #include "game/battle/arena/MapSkins.h"
 #include "game/battle/movement/GraphLoader.h"
 #include "game/battle/movement/JumpPads.h"
@@ -133,24 +129,6 @@ void AddJumpPad(SceneObject& world, const PadSpot& spot)
     link.CostFactor = PAD_COST_FACTOR;
 }
 
-/// Its meshes are built only if it is ever drawn.
-void AddSkin(SceneObject& skins, const ArenaLayout& layout, const ArenaSkin& skin)
-{
-    SceneObject& object = skins.AddChild(skin.Name);
-    object.Add<StaticScenery>();
-    const auto add = [&](const char* name, auto build, const char* material, bool castsShadows) {
-        auto& renderer = object.AddChild(name).Add<MeshRenderer>();
-        renderer.SetMeshSource([&layout, &skin, build] { return std::make_shared<Mesh>(build(layout, skin)); });
-        renderer.SetMaterial(Assets::Get<Material>(material));
-        renderer.CastsShadows = castsShadows;
-    };
-    add("Floor", BuildFloorMesh, "Ground", false);
-    add("Scatter", BuildScatterMesh, "Ground", false);
-    add("Terraces", BuildTerraceMesh, "Ground", true);
-    add("Cliffs", BuildCliffMesh, "Scenery", true);
-    add("Props", BuildPropMesh, "Scenery", true);
-}
-
 void AddLight(SceneObject& world, int mapNo)
 {
     SceneLighting& lighting = SceneLighting::Current();
@@ -210,7 +188,7 @@ SceneObject& AddWorld(const ArenaLayout& layout, int mapNo)
 
     SceneObject& skins = world.AddChild("Skins");
     for (const ArenaSkin* skin : Arenas().Skins) {
-        AddSkin(skins, layout, *skin);
+        AddSkinScenery(skins, layout, *skin);
     }
     world.Add<MapRoot>().MapNo = mapNo;
     skins.Add<MapSkinObject>().ActivateSkin(mapNo - 1);

@@ -23,11 +23,6 @@ constexpr int TRIANGLES_PER_HANDOVER = 12000;
 /// The pixels a material's sprite is rasterised at.
 constexpr Vector2 TEXTURE_SIZE{128, 128};
 
-bool IsMirrored(const Matrix& matrix)
-{
-    return Dot(Cross(matrix.Column(0), matrix.Column(1)), matrix.Column(2)) < 0.0f;
-}
-
 /// A box round a caster and its shadow, which falls to the ground at height 0 or at least by the caster's own height.
 Bounds WithShadow(Bounds bounds, Vector3 sunDirection)
 {

@@ -38,6 +38,7 @@ ShaderVariant ShaderVariant::For(const Material& material, Heat heat, bool isSki
     const bool isLit = variant.Kind == Toon || variant.Kind == Scenery || variant.Kind == Ground;
     variant.IsShadowed = isLit && hasShadowMap && material.Blend == BlendMode::Opaque;
     variant.IsTextured = variant.Kind == Unlit && material.MainTexture != nullptr;
+    variant.IsFlat = isLit && material.Shader == Ground;
     variant.IsCutOut = variant.Kind == Lava && heat != Heat::Engulfed;
     return variant;
 }
@@ -48,7 +49,8 @@ GpuProgram& ShaderVariant::Program() const
     std::string defines;
     for (const auto& [isOn, name] :
          {std::pair(IsSkinned, "SKINNED "), std::pair(IsShadowed, "SHADOWED "), std::pair(IsTextured, "TEXTURED "),
-          std::pair(IsCutOut, "CUT_OUT "), std::pair(Kind == Scenery, "CHARS "), std::pair(Kind == Ground, "MELTS ")}) {
+          std::pair(IsFlat, "FLAT "), std::pair(IsCutOut, "CUT_OUT "), std::pair(Kind == Scenery, "CHARS "),
+          std::pair(Kind == Ground, "MELTS ")}) {
         defines += isOn ? name : "";
     }
     return GpuProgram::Get(Kind == Lava ? "lava" : Kind == Unlit || Kind == Sky ? "unlit" : "toon", defines);

@@ -23,6 +23,7 @@ struct ShaderVariant {
     bool IsSkinned = false;
     bool IsShadowed = false;
     bool IsTextured = false;
+    bool IsFlat = false;   ///< Ground, which is lit per vertex.
     bool IsCutOut = false; ///< Lava that must leave the safe ground uncovered.
 
     static ShaderVariant For(const Material& material, Heat heat, bool isSkinned, bool hasShadowMap);

@@ -10,6 +10,8 @@ namespace Engine {
 namespace {
 
 constexpr int SIZE = 1024;
+/// A display piece takes up a small part of the screen.
+constexpr int DISPLAY_SIZE = SIZE / 2;
 constexpr int SCENERY_SIZE = 3 * SIZE;
 constexpr float HALF_DEPTH = 120.0f;
 /// A camera above these heights needs shadows only between them, which keeps the map's texels small.
@@ -21,7 +23,7 @@ constexpr float WIDTH_RATIO = 1.1f;
 constexpr float WIDTH_MARGIN = 1.04f;
 /// The scenery's depth is kept while the view needs between this share of its texel size and all of it.
 constexpr float LEAST_KEPT_SHARE = 0.7f;
-/// Casters that span less than this are a display piece, and get the whole map.
+/// Casters that span less than this are a display piece, and get a small map to themselves.
 constexpr float DISPLAY_SPAN = 8.0f;
 
 /// The scenery's depth, and what it was drawn for.
@@ -34,9 +36,18 @@ struct SceneryDepth {
 };
 
 Static<std::shared_ptr<GpuTarget>> depthTarget;
+Static<std::shared_ptr<GpuTarget>> displayDepthTarget;
 Static<SceneryDepth> sceneryDepth;
 
-GpuTarget& Target() { return GpuTarget::Fit(*depthTarget, SIZE, SIZE, GpuTarget::Kind::Depth); }
+GpuTarget& Target(int size)
+{
+    return GpuTarget::Fit(size == SIZE ? *depthTarget : *displayDepthTarget, size, size, GpuTarget::Kind::Depth);
+}
+
+GpuTarget& SceneryTarget()
+{
+    return GpuTarget::Fit(sceneryDepth->Target, SCENERY_SIZE, SCENERY_SIZE, GpuTarget::Kind::Depth);
+}
 
 /// The stretch of one edge of the view that shadows can fall on.
 std::array<Vector3, 2> ShadedStretch(Vector3 start, Vector3 end, float maxLength)
@@ -49,16 +60,16 @@ std::array<Vector3, 2> ShadedStretch(Vector3 start, Vector3 end, float maxLength
             Lerp(start, end, InverseLerp(start.Y, end.Y, LOWEST_RECEIVER))};
 }
 
-SunWindow Snapped(Vector3 center, float width)
+SunWindow Snapped(Vector3 center, float width, int size)
 {
-    const float texel = width / SIZE;
+    const float texel = width / static_cast<float>(size);
     return {{std::round(center.X / texel) * texel, std::round(center.Y / texel) * texel, center.Z}, width};
 }
 
-SunWindow WindowRound(const Bounds& area)
+SunWindow WindowRound(const Bounds& area, int size)
 {
     const float needed = std::max({area.Size().X, area.Size().Y, 0.01f}) * WIDTH_MARGIN;
-    return Snapped(area.Center(), std::pow(WIDTH_RATIO, std::ceil(std::log(needed) / std::log(WIDTH_RATIO))));
+    return Snapped(area.Center(), std::pow(WIDTH_RATIO, std::ceil(std::log(needed) / std::log(WIDTH_RATIO))), size);
 }
 
 bool Holds(const SunWindow& outer, const SunWindow& inner)
@@ -104,7 +115,7 @@ Matrix SunWindow::Projection() const
 
 ShadowMap::ShadowMap(const RenderView& view, const SceneLighting& lighting)
     : _worldToSun(Matrix::Compose({}, Quaternion::LookRotation(lighting.SunDirection).Inverse(), Vector3::One())),
-      _layers(view.Layers)
+      _layers(view.Layers), _size(SIZE)
 {
     const Matrix clipToWorld = view.ViewProjection.Inverse();
     Bounds area;
@@ -115,10 +126,16 @@ ShadowMap::ShadowMap(const RenderView& view, const SceneLighting& lighting)
             area.Include(_worldToSun.TransformPoint(point));
         }
     }
-    _window = WindowRound(area);
+    _window = WindowRound(area, _size);
     _reach = Frustum(
         Matrix::Orthographic(area.Min.X, area.Max.X, area.Min.Y, area.Max.Y, area.Min.Z - HALF_DEPTH, area.Max.Z) *
         _worldToSun);
+}
+
+void ShadowMap::ReserveMemory()
+{
+    Target(SIZE);
+    SceneryTarget();
 }
 
 void ShadowMap::AddCaster(const DrawItem& item)
@@ -135,13 +152,13 @@ int ShadowMap::Draw()
         triangles = CopyScenery();
     } else {
         FitToDisplayPiece();
-        Target().Bind();
+        Target(_size).Bind();
         Gpu::ClearDepth();
     }
     return triangles + DrawDepth(_casters, _window.Projection() * _worldToSun);
 }
 
-void ShadowMap::Bind(int unit) const { Target().Texture().Bind(unit); }
+void ShadowMap::Bind(int unit) const { Target(_size).Texture().Bind(unit); }
 
 Matrix ShadowMap::WorldToMap() const
 {
@@ -149,7 +166,7 @@ Matrix ShadowMap::WorldToMap() const
     return Matrix::Compose(HALF, {}, HALF) * _window.Projection() * _worldToSun;
 }
 
-float ShadowMap::TexelSize() const { return _window.Width / SIZE; }
+float ShadowMap::TexelSize() const { return _window.Width / static_cast<float>(_size); }
 
 int ShadowMap::CopyScenery()
 {
@@ -157,7 +174,7 @@ int ShadowMap::CopyScenery()
     const float keptWidth = kept.Window.Width * SIZE / SCENERY_SIZE;
     const bool isFineEnough = _window.Width <= keptWidth * 1.001f && _window.Width >= keptWidth * LEAST_KEPT_SHARE;
     if (isFineEnough) {
-        _window = Snapped(_window.Center, keptWidth);
+        _window = Snapped(_window.Center, keptWidth, _size);
     }
 
     int triangles = 0;
@@ -167,7 +184,7 @@ int ShadowMap::CopyScenery()
         const SunWindow central{{}, _window.Width * SCENERY_SIZE / SIZE};
         kept = {kept.Target, Holds(central, _window) ? central : SunWindow{_window.Center, central.Width}, _worldToSun,
                 _layers, StaticScenery::Version()};
-        GpuTarget::Fit(kept.Target, SCENERY_SIZE, SCENERY_SIZE, GpuTarget::Kind::Depth).Bind();
+        SceneryTarget().Bind();
         Gpu::ClearDepth();
         triangles = DrawScenery(kept.Window);
     }
@@ -175,7 +192,7 @@ int ShadowMap::CopyScenery()
     _window.Center.Z = kept.Window.Center.Z;
     const Vector3 offset = (_window.Center - kept.Window.Center) / TexelSize();
     constexpr int MIDDLE = (SCENERY_SIZE - SIZE) / 2;
-    Target().Bind();
+    Target(_size).Bind();
     kept.Target->CopyDepthToBound(MIDDLE + RoundToInt(offset.X), MIDDLE + RoundToInt(offset.Y), SIZE, SIZE);
     return triangles;
 }
@@ -200,7 +217,8 @@ void ShadowMap::FitToDisplayPiece()
         occupied.Include(caster.Box.Transformed(_worldToSun));
     }
     if (std::max(occupied.Size().X, occupied.Size().Y) < DISPLAY_SPAN) {
-        _window = WindowRound(occupied);
+        _size = DISPLAY_SIZE;
+        _window = WindowRound(occupied, _size);
     }
 }
 

@@ -22,6 +22,9 @@ public:
     /// Covers what `view` shows within the lighting's shadow distance.
     ShadowMap(const RenderView& view, const SceneLighting& lighting);
 
+    /// Makes the large textures now rather than in the first frame that needs them.
+    static void ReserveMemory();
+
     /// Whether something in that box could shade what is covered.
     bool Reaches(const Bounds& bounds) const { return _reach.Sees(bounds); }
     void AddCaster(const DrawItem& item);
@@ -45,6 +48,7 @@ private:
 
     Matrix _worldToSun;
     LayerMask _layers;
+    int _size; ///< Texels a side.
     SunWindow _window;
     Frustum _reach{Matrix()};
     std::vector<DrawItem> _casters;

@@ -12,6 +12,19 @@ constexpr float MIN_INTERIOR_PIXELS = 6000.0f;
 /// How far a rounded corner cuts in along the diagonal, in radii.
 constexpr float CORNER_BITE = 0.3f;
 constexpr float SECTOR_DEGREES = 12.0f;
+/// Of the two polygons between which a large circle's edge is drawn; a multiple of four.
+constexpr std::size_t CIRCLE_SIDES = 16;
+
+/// The polygon whose corners lie on that circle, with level and upright sides at its extremes.
+std::array<Vector2, CIRCLE_SIDES> Circle(Vector2 center, float radius)
+{
+    std::array<Vector2, CIRCLE_SIDES> corners;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const float angle = 2.0f * PI * (static_cast<float>(i) + 0.5f) / CIRCLE_SIDES;
+        corners[i] = center + Vector2{std::cos(angle), std::sin(angle)} * radius;
+    }
+    return corners;
+}
 
 /// The part of a convex polygon inside a rectangle.
 std::vector<Vector2> CutTo(const Rect& rect, std::vector<Vector2> polygon)
@@ -54,6 +67,7 @@ struct BlockCanvas::Fill {
     bool Repeats = false;
 
     bool IsOpaque() const { return Texture == nullptr && From.A >= 1.0f && To.A >= 1.0f && !Sector.Enabled; }
+    bool IsCircle() const { return std::max(Area.Size().X, Area.Size().Y) <= 2.0f * Radius + Softness * 0.1f; }
     /// What neither the edge nor the border touches.
     Rect Interior() const { return Area.Grown(-(BorderWidth + Radius * CORNER_BITE + Softness)); }
 
@@ -162,15 +176,23 @@ void BlockCanvas::DrawFill(const Fill& fill, const Rect& hidden)
         return;
     }
 
-    const std::array<Vector2, 4> inside = inner.Corners();
-    if (Begin(edged, outer)) {
-        for (std::size_t side = 0; side < outside.size(); ++side) {
-            const std::size_t next = (side + 1) % outside.size();
-            AddPolygon(fill, std::array{outside[side], outside[next], inside[next], inside[side]});
+    const auto drawBand = [&](std::span<const Vector2> around, std::span<const Vector2> within, const Rect& middle) {
+        if (Begin(edged, outer)) {
+            for (std::size_t side = 0; side < around.size(); ++side) {
+                const std::size_t next = (side + 1) % around.size();
+                AddPolygon(fill, std::array{around[side], around[next], within[next], within[side]});
+            }
         }
-    }
-    if (hidden.IsEmpty() && (fill.From.A > 0.0f || fill.To.A > 0.0f) && Begin(plain, inner)) {
-        AddPolygon(fill, inside);
+        if (hidden.IsEmpty() && (fill.From.A > 0.0f || fill.To.A > 0.0f) && Begin(plain, middle)) {
+            AddPolygon(fill, within);
+        }
+    };
+    if (fill.IsCircle() && hidden.IsEmpty()) {
+        const float around = (fill.Radius + fill.Softness * 0.5f) / std::cos(PI / CIRCLE_SIDES);
+        const float within = fill.Radius - fill.BorderWidth - fill.Softness;
+        drawBand(Circle(outer.Center(), around), Circle(outer.Center(), within), outer);
+    } else {
+        drawBand(outside, inner.Corners(), inner);
     }
 }
 
@@ -195,8 +217,8 @@ void BlockCanvas::DrawSectors(const Fill& fill, const Rect& outer)
 
 void BlockCanvas::AddPolygon(const Fill& fill, std::span<const Vector2> corners)
 {
-    // A quadrilateral that four sides have cut has no more.
-    std::array<UiVertex, 8> vertices;
+    // A quadrilateral that four sides have cut has fewer.
+    std::array<UiVertex, CIRCLE_SIDES> vertices;
     const std::size_t count = std::min(corners.size(), vertices.size());
     const Vector2 half = fill.Area.Size() * (0.5f / fill.Softness);
     for (std::size_t index = 0; index < count; ++index) {
