@@ -1,10 +1,12 @@
 #include "content/roulette/RouletteScene.h"
 
 #include "content/audio/Sounds.h"
+#include "content/battle/scene/ArenaScene.h"
 #include "content/roulette/Maps.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/ui/Builder.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
 #include "game/battle/roulette/MapLibrary.h"
 #include "game/battle/roulette/MapSelector.h"
 #include "torvelin/decoration/ScaleEffects.h"
@@ -22,6 +24,8 @@ constexpr float CARD_SIZE = 560.0f;
 /// One, two or three maps repeat evenly round a strip of this length, and it is longer than the widest screen.
 constexpr int PICTURE_COUNT = 6;
 constexpr float TICK_COOLDOWN = 0.05f;
+/// Seconds after the choice: its flourish is over by then, and cannot stutter.
+constexpr float PREPARATION_DELAY = 0.6f;
 
 void BuildPicture(SceneObject& object)
 {
@@ -86,7 +90,9 @@ void BuildRouletteScene()
     AddMarker(screen, selector);
     selector.OnMapSelected.Connect(selector, [=, &selector] {
         status.Hidden();
-        name.Get<TextBlock>().SetText(selector.NearestToMiddle().MapData->MapName);
+        const MapSo& map = *selector.NearestToMiddle().MapData;
+        Tweens::DelayedCall(selector, PREPARATION_DELAY, [&map] { PrepareArena(map.MapSceneIndex); });
+        name.Get<TextBlock>().SetText(map.MapName);
         name.Object().SetActive(true);
         rays.Object().SetActive(true);
     });

@@ -31,6 +31,8 @@ int MapNoOf(int buildIndex)
     return std::clamp(buildIndex - BuildIndex(SceneIndex::Arena1) + 1, 1, static_cast<int>(Arenas().Skins.size()));
 }
 
+const ArenaSkin& SkinOf(int buildIndex) { return *Arenas().Skins[MapNoOf(buildIndex) - 1]; }
+
 void AddSpawner(const ArenaLayout& layout)
 {
     SceneObject& object = SceneObject::Create("ActorSpawner");
@@ -65,12 +67,15 @@ void BuildArenaScene(SceneIndex scene)
     AddSpawner(layout);
 }
 
+void PrepareArena(int buildIndex) { PrepareSkinScenery(*Arenas().Layout, SkinOf(buildIndex)); }
+
 void BuildBattleLoadingScene()
 {
     AddSceneBasics();
     const UiTheme& theme = Theme();
-    const ArenaSkin& skin = *Arenas().Skins[MapNoOf(BattleValues().NextSceneIndex->Value()) - 1];
-    PrepareSkinScenery(*Arenas().Layout, skin);
+    const int arena = BattleValues().NextSceneIndex->Value();
+    const ArenaSkin& skin = SkinOf(arena);
+    PrepareArena(arena);
 
     const auto screen = Ui::Builder::Screen("BattleLoading");
     screen.Backdrop();

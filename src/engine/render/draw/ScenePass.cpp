@@ -147,8 +147,10 @@ void ScenePass::DrawSolids()
     std::ranges::stable_sort(
         _solids, {}, [&](const Call& call) { return std::tuple(isProp(call), call.Variant, call.Item.Distance); });
     const auto firstProp = std::ranges::find_if(_solids, isProp);
-    Draw({_solids.begin(), firstProp});
-    Gpu::HandOver();
+    if (firstProp != _solids.begin()) {
+        Draw({_solids.begin(), firstProp});
+        Gpu::HandOver();
+    }
     Draw({firstProp, _solids.end()});
 }
 
