@@ -38,7 +38,7 @@ void main()
 #endif
 #ifdef SKINNED
     // Characters get a dark contour, which sets them off from the scenery without a second pass.
-    color = mix(vShade.rgb * vec3(0.2, 0.16, 0.3), color, smoothstep(-0.05, 0.05, vContour));
+    color = mix(vShade.rgb * vec3(0.3, 0.24, 0.4), color, smoothstep(-0.05, 0.05, vContour));
 #endif
 #ifdef CHARS
     color = mix(Charred(color, vWorldAndFog.xyz), uFogColor.rgb, vWorldAndFog.w);

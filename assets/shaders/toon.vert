@@ -69,6 +69,6 @@ void main()
     vAlpha = albedo.a;
 #endif
 #ifdef SKINNED
-    vContour = 1.0 - turn - min(sqrt(CONTOUR_WIDTH * distance(uCameraPosition, world)), 0.5);
+    vContour = 1.0 - turn - min(sqrt(CONTOUR_WIDTH * distance(uCameraPosition, world)), 0.44);
 #endif
 }

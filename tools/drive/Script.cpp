@@ -120,6 +120,7 @@ constexpr Verb VERBS[] = {
     {"autoplay", [](const Step& step) { Autoplay(step.Game); }},
     {"autoplay-until", [](const Step& step) { AutoplayUntil(step.Game, step.Line.Rest("TEXT")); }},
     {"autoplay-for", [](const Step& step) { AutoplayFor(step.Game, step.Line.Seconds()); }},
+    {"autoplay-to-fight", [](const Step& step) { AutoplayToFight(step.Game); }},
     {"monkey", [](const Step& step) { PlayMonkey(step.Game, step.Line.Seconds()); }},
     {"unfocus", [](const Step& step) { step.Game.Unfocus(); }},
     {"pause", [](const Step& step) { step.Game.Pause(step.Line.ClockSeconds()); }},

@@ -37,6 +37,7 @@ class WorldSpace final : public Component {
 public:
     bool FacesCamera = true;
     bool DrawsOnTop = true; ///< Nothing in the scene hides it.
+    int SortOrder = 0;      ///< A higher one is drawn over a lower one; among equals the nearer is.
 };
 
 } // namespace Engine

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "game/battle/actors/ActorHealth.h"
+#include "game/battle/detection/EnemyDetector.h"
 #include "torvelin/values/ReferenceValues.h"
 
 using namespace Engine;
@@ -68,6 +69,16 @@ void AutoplayFor(Driver& driver, float seconds)
     const auto isOver = [end = Time::RealNow() + seconds] { return Time::RealNow() >= end; };
     Play(
         driver, [&driver] { driver.Step(); }, isOver);
+}
+
+void AutoplayToFight(Driver& driver)
+{
+    const auto hasTarget = [] {
+        const auto detector = PlayerTransform()->GetObject().GetComponentInChildren<Game::EnemyDetector>();
+        return detector && detector->ClosestEnemy;
+    };
+    Play(
+        driver, [&driver] { driver.Step(); }, hasTarget);
 }
 
 void Autoplay(Driver& driver, const std::function<void()>& runFrame)

@@ -17,6 +17,9 @@ void AutoplayUntil(Driver& driver, std::string_view text);
 /// The same, but for about `seconds` at most.
 void AutoplayFor(Driver& driver, float seconds);
 
+/// The same, but only until a rival is in the player's range.
+void AutoplayToFight(Driver& driver);
+
 /// The same, with `runFrame` in place of the driver's Step: for watching or timing every frame.
 void Autoplay(Driver& driver, const std::function<void()>& runFrame);
 

@@ -28,7 +28,7 @@ namespace Content {
 namespace {
 
 constexpr Vector3 CHEST{0, 1.2f, 0};
-constexpr Vector3 HEAD{0, 2.0f, 0};
+constexpr Vector3 OVER_THE_BAR{0, 5.0f, 0};
 
 // A rival is quieter than the player and yelps higher, so that the ear can tell who is hit.
 constexpr float RIVAL_VOLUME = 0.55f;
@@ -108,7 +108,7 @@ void AddLevelUp(const FighterBody& body, const BattleStatSo* stat, SoundEffects 
     onLevelUp.Connect(AddVoice(body, sound), &SfxPlayer::Play);
     if (body.Side == FighterSide::Player) {
         onLevelUp.Connect(body.Root, [&root = body.Root, stat, color] {
-            FloatingNumber::Spawn(CombatTexts().Evolve, root.GetTransform().Position() + HEAD, stat->Name)
+            FloatingNumber::Spawn(CombatTexts().Evolve, root.GetTransform().Position() + OVER_THE_BAR, stat->Name)
                 .SetColor(color);
         });
     }

@@ -23,7 +23,7 @@ namespace {
 
 /// World units to a UI unit: from the battle's camera, the theme's sizes then look as they do on a screen.
 constexpr float UI_SCALE = 0.012f;
-constexpr Vector3 OVER_THE_HEAD{0, 2.4f, 0};
+constexpr Vector3 OVER_THE_HEAD{0, 2.1f, 0};
 /// Keeps a ring from flickering in the ground.
 constexpr Vector3 ON_THE_GROUND{0, 0.06f, 0};
 
@@ -77,7 +77,8 @@ ActorInfoBar& AddInfoBar(SceneObject& parent, FighterSide side, NicknameHolder& 
 {
     SceneObject& object = parent.AddChild("InfoBar", OVER_THE_HEAD);
     object.GetTransform().SetLocalScale(UI_SCALE);
-    object.Add<WorldSpace>();
+    // Over the damage numbers, of which a volley would bury it.
+    object.Add<WorldSpace>().SortOrder = 1;
     const auto root = Ui::Builder(object).Size(0);
     const bool isPlayer = side == FighterSide::Player;
 

@@ -83,8 +83,8 @@ void BuildBattleLoadingScene()
     screen.Ribbon(skin.Name).At(Align::Center, 0, 800).PopsIn();
     screen.Group("Map").At(Align::Center, 0, 180).PopsIn().Icon(skin.Icon, 900).Pulses(0.02f);
 
-    const auto tip = screen.Panel("Tip").Size(theme.PopupWidth, 170).At(Align::Center, 0, -560).Padding(theme.Gap);
-    tip.Label(Random::Pick(Arenas().Tips)).Size(Ui::FILL, Ui::FILL).Wrapped();
+    const auto tip = screen.Panel("Tip").Size(theme.PopupWidth, 190).At(Align::Center, 0, -560);
+    tip.Padding({60, 60, 0, 0}).Label(Random::Pick(Arenas().Tips)).Size(Ui::FILL, Ui::FILL).Wrapped();
 
     auto& loading = screen.Add<BattleLoadingScreen>();
     loading.NextSceneIndex = BattleValues().NextSceneIndex;

@@ -46,8 +46,10 @@ void UiPainter::AddWorldTrees(const RenderView& view, bool onTop)
             roots.push_back(root);
         }
     }
-    std::ranges::stable_sort(roots, std::greater(), [&view](const UiBlock* root) {
-        return (root->GetTransform().Position() - view.Position).SqrLength();
+    std::ranges::stable_sort(roots, {}, [&view](const UiBlock* root) {
+        const Ref<WorldSpace> placement = root->GetComponent<WorldSpace>();
+        return std::pair(placement ? placement->SortOrder : 0,
+                         -(root->GetTransform().Position() - view.Position).SqrLength());
     });
     for (UiBlock* root : roots) {
         _list.AddTree(*root, UiProjection::OfWorldRoot(*root, view));
