@@ -23,8 +23,9 @@ public:
             auto& clip = Engine::Assets::Add<Engine::AudioClip>(std::string(Engine::EnumName(effect)));
             Library.SfxDetails.push_back({effect, {&clip}});
         }
-        Engine::Audio::OnClipPlayed().Connect(
-            *this, [this](const Engine::AudioClip& clip, const Engine::AudioSource&) { Played.push_back(clip.Name); });
+        Engine::Audio::OnClipPlayed().Connect(*this, [this](const Engine::AudioClip& clip, const Engine::AudioSource&) {
+            Played.push_back(clip.AssetName);
+        });
     }
 
     Torvelin::SfxPlayer& AddPlayer(Engine::SceneObject& object, Torvelin::SoundEffects effect)

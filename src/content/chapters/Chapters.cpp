@@ -22,7 +22,7 @@ namespace {
 
 Static<ChapterAssets> assets;
 
-std::string UnlockEventName(const UnlockableMeta& feature) { return feature.Name + "Unlocked"; }
+std::string UnlockEventName(const UnlockableMeta& feature) { return feature.AssetName + "Unlocked"; }
 
 template <class Kind>
 Kind& ReadUnlockable(const AssetNode& node, const std::string& name)
@@ -87,7 +87,8 @@ void ReadChapters(const AssetNode& root)
         library.ChapterList.push_back(&ReadChapter(node, library.GetChapterCount() + 1));
     }
     for (const ChapterUnlockableSo* unlockable : Assets::All<ChapterUnlockableSo>()) {
-        root["Chapters"].Check(unlockable->ChapterNo != 0, Format("a chapter that opens \"{}\"", unlockable->Name));
+        root["Chapters"].Check(unlockable->ChapterNo != 0,
+                               Format("a chapter that opens \"{}\"", unlockable->AssetName));
     }
 }
 

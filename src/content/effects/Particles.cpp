@@ -21,7 +21,7 @@ const Prefab& PooledParticles(std::string_view effect)
     const auto* played = &Assets::Get<ParticleEffect>(effect);
     Prefab& prefab = (*templates)[played];
     if (!prefab) {
-        prefab = Prefab(played->Name, [played](SceneObject& root) {
+        prefab = Prefab(played->AssetName, [played](SceneObject& root) {
             auto& particles = root.Add<ParticleSystem>();
             particles.Effect = played;
             particles.StopAction = ParticleStopAction::Callback;

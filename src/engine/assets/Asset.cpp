@@ -29,7 +29,7 @@ Static<Registry> registry;
 
 void Assets::Adopt(std::unique_ptr<Asset> asset)
 {
-    registry->ByName[asset->Name].push_back(asset.get());
+    registry->ByName[asset->AssetName].push_back(asset.get());
     registry->InOrder.push_back(std::move(asset));
 }
 

@@ -12,10 +12,10 @@ namespace Engine {
 /// Authored data shared by every scene. It lives as long as the application, so a plain pointer to one is safe.
 class Asset : public Object {
 public:
-    /// What it is found by. A subclass may hide it with a Name of its own, the one that the player reads.
-    std::string Name;
+    /// What it is found by; not for the player to read.
+    std::string AssetName;
 
-    std::string Describe() const override { return Name; }
+    std::string Describe() const override { return AssetName; }
 };
 
 /// The application's assets, found by name and class. Assets of different classes may share a name.
@@ -30,7 +30,7 @@ template <class T, class... Args>
 T& Add(std::string name, Args&&... args)
 {
     T* asset = new T(std::forward<Args>(args)...);
-    asset->Asset::Name = std::move(name);
+    asset->AssetName = std::move(name);
     Adopt(std::unique_ptr<Asset>(asset));
     return *asset;
 }

@@ -27,7 +27,7 @@ std::vector<const Model*> FindModels(std::span<const std::string> prefixes)
     std::vector<const Model*> found;
     for (const std::string& prefix : prefixes) {
         for (const Model* model : Assets::All<Model>()) {
-            if (model->Name.starts_with(prefix) && std::ranges::find(found, model) == found.end()) {
+            if (model->AssetName.starts_with(prefix) && std::ranges::find(found, model) == found.end()) {
                 found.push_back(model);
             }
         }

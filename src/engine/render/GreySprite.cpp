@@ -4,7 +4,7 @@ namespace Engine {
 
 GreySprite& GreySprite::Of(const StillSprite& source)
 {
-    const std::string name = source.Name + "/Grey";
+    const std::string name = source.AssetName + "/Grey";
     GreySprite* made = Assets::Find<GreySprite>(name);
     return made ? *made : Assets::Add<GreySprite>(name, source);
 }

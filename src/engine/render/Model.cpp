@@ -13,7 +13,7 @@ Model::Model(std::shared_ptr<const ModelSource> source)
 
 SceneObject& Model::Instantiate(SceneObject& parent, Viewing viewing) const
 {
-    SceneObject& object = parent.AddChild(Name);
+    SceneObject& object = parent.AddChild(AssetName);
     AddTo(object, viewing);
     return object;
 }
@@ -55,7 +55,7 @@ const std::shared_ptr<Mesh>& Model::MergedMesh() const
 {
     if (!_merged) {
         _merged = std::make_shared<Mesh>();
-        _merged->Name = Name;
+        _merged->Name = AssetName;
         for (std::size_t i = 0; i < Layout().Nodes.size(); ++i) {
             if (Layout().IsShown(i)) {
                 _merged->Append(*MeshOfNode(i, Viewing::Afar), Layout().Nodes[i].RestMatrix());

@@ -52,7 +52,7 @@ void TorvelinProgressBar::UpdateProgressFromReference()
         SetProgress(number->Value());
         return;
     }
-    Log::Error("RefValue " + Require(Reference, "Reference").Name + " is not a valid type for TorvelinProgressBar",
+    Log::Error("RefValue " + Require(Reference, "Reference").AssetName + " is not a valid type for TorvelinProgressBar",
                &GetObject());
 }
 

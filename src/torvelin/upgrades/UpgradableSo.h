@@ -13,12 +13,13 @@ namespace Torvelin {
 class GameEvent;
 class IntRef;
 
-/// Something the player levels up: a saved level with a cost and a value for each. Its Name is shown to the player.
+/// Something the player levels up: a saved level with a cost and a value for each.
 class UpgradableSo final : public Engine::Asset {
 public:
     Engine::Signal<> OnLevelChanged;
     bool EditSaveKey = false; ///< Tells an authoring tool that the key may be changed.
     std::string UniqueSaveKey;
+    std::string Name; ///< What the player reads.
     const Engine::Sprite* Icon = nullptr;
     int MaximumLevel = 9999;
     bool IsMaxedOut = false;

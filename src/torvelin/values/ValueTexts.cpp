@@ -47,7 +47,7 @@ void PercentageText::UpdateText()
     } else if (const auto* fraction = dynamic_cast<const Float01Ref*>(Reference)) {
         percent = fraction->Value() * 100.0f;
     } else {
-        Log::Error("RefValue " + Require(Reference, "Reference").Name + " is not a valid type for PercentageText",
+        Log::Error("RefValue " + Require(Reference, "Reference").AssetName + " is not a valid type for PercentageText",
                    &GetObject());
     }
     GetComponent<TextBlock>()->SetText(FormatPercent(percent, DecimalPlaces));

@@ -33,7 +33,7 @@ TEST_F(SoundsTest, EveryClipIsDistinctAudibleUnclippedAndFreeOfClicksAtItsEnds)
 {
     std::set<std::vector<std::int16_t>> heard;
     for (const AudioClip* clip : Assets::All<AudioClip>()) {
-        SCOPED_TRACE(clip->Name);
+        SCOPED_TRACE(clip->AssetName);
         const SoundSamples sound = Synthesise(*clip->Recipe());
         const auto& values = sound.Values;
         EXPECT_NEAR(static_cast<float>(values.size()) / sound.Channels / Audio::SAMPLE_RATE, clip->Length(), 1e-3f);

@@ -60,7 +60,7 @@ TEST_P(EachWeaponTest, EveryEvolutionHitsFromPointBlankToTheEdgeOfItsRangeAndHar
     for (int level = 1; level <= LAST_LEVEL; ++level) {
         SCOPED_TRACE(level);
         EnterArenaWith(GetParam(), level);
-        ASSERT_EQ(Hero->WeaponSpawner->CurrentWeapon->Name, Format("{}{}", GetParam(), level));
+        ASSERT_EQ(Hero->WeaponSpawner->CurrentWeapon->AssetName, Format("{}{}", GetParam(), level));
 
         const float usual = MeasureDamageRate(Range() * 0.8f);
         const float nearest = MeasureDamageRate(1.15f);

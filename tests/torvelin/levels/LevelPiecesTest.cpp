@@ -75,7 +75,7 @@ TEST_F(LevelPiecesTest, SkiesTakeTurnsByLevelAndALevelBelowOneCountsAsOne)
         controller.SkyboxDetails = skies;
         controller.CurrentLevelRef = &Assets::Add<IntRef>("Level", level);
         Step();
-        EXPECT_EQ(SceneLighting::Current().SkyMaterial->Name, sky);
+        EXPECT_EQ(SceneLighting::Current().SkyMaterial->AssetName, sky);
     }
 }
 

@@ -30,7 +30,7 @@ int DrawSheet(const SheetRequest& request, const HeadlessOptions& options)
     UseOffscreenContext();
     DrawContactSheet(models).SavePng(request.Path);
     for (const Model* model : models) {
-        std::cout << model->Name << ": " << model->MergedMesh()->TriangleCount() << " triangles\n";
+        std::cout << model->AssetName << ": " << model->MergedMesh()->TriangleCount() << " triangles\n";
     }
     return Finish(driver);
 }

@@ -152,7 +152,7 @@ void AddBackModels(const FighterBody& body, const GatheringKit& kit)
     back.WeaponHolder = socket.AddChild("BackWeapons");
     for (const WeaponEvolutionData& evolutions : Weapons().Evolutions->Evolutions) {
         for (WeaponDataSoBase* weapon : evolutions.Weapons) {
-            const Model& model = Assets::Get<Model>(BackModelName(weapon->Name));
+            const Model& model = Assets::Get<Model>(BackModelName(weapon->AssetName));
             auto& slung = AddHiddenModel(*back.WeaponHolder, model).Add<ActorBackWeaponObject>();
             slung.WeaponData = weapon;
             back.Weapons.emplace_back(slung);

@@ -78,7 +78,7 @@ ProjectileDataSo* ReadShot(const AssetNode& node, LayerMask targets, std::functi
     data.CollisionMask = targets;
     const std::string trail = ReadEffectName(node["Trail"]);
     const std::string hitEffect = ReadEffectName(node["HitEffect"]);
-    data.Prefab = Prefab(data.Name, [=, &data](SceneObject& root) {
+    data.Prefab = Prefab(data.AssetName, [=, &data](SceneObject& root) {
         root.Layer = Layer::PROJECTILE;
         root.Add<BulletObject>();
         root.Add<DirectionalMoveProjectile>().Data = &data;

@@ -42,7 +42,7 @@ constexpr float PITCH_RESET_SECONDS = 0.8f;
 std::string ReadEffectName(const AssetNode& node)
 {
     const auto* effect = node.Reference<ParticleEffect>();
-    return effect ? effect->Name : std::string();
+    return effect ? effect->AssetName : std::string();
 }
 
 const Model* ReadModelWith(const AssetNode& node, std::initializer_list<std::string_view> nodeNames)

@@ -80,7 +80,7 @@ void BuildBattleLoadingScene()
     const auto screen = Ui::Builder::Screen("BattleLoading");
     screen.Backdrop();
     screen.Rays(1500).At(Align::Center, 0, 180);
-    screen.Ribbon(skin.Name).At(Align::Center, 0, 800).PopsIn();
+    screen.Ribbon(skin.AssetName).At(Align::Center, 0, 800).PopsIn();
     screen.Group("Map").At(Align::Center, 0, 180).PopsIn().Icon(skin.Icon, 900).Pulses(0.02f);
 
     const auto tip = screen.Panel("Tip").Size(theme.PopupWidth, 190).At(Align::Center, 0, -560);

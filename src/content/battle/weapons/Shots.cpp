@@ -113,7 +113,7 @@ void AddLook(SceneObject& root, const WeaponDesign& design)
 
 Prefab ShotTemplate(const WeaponDesign& design, ProjectileDataSo& data, const Prefab& landingMark)
 {
-    return Prefab(data.Name, [design, &data, landingMark](SceneObject& root) {
+    return Prefab(data.AssetName, [design, &data, landingMark](SceneObject& root) {
         root.Layer = Layer::PROJECTILE;
         AddHalves(root, design, landingMark);
         AddLook(root, design);
@@ -122,7 +122,7 @@ Prefab ShotTemplate(const WeaponDesign& design, ProjectileDataSo& data, const Pr
         ProjectileHitBehaviour& hit = *root.GetComponent<ProjectileHitBehaviour>();
         hit.Data = &data;
         hit.DamageMultiplier = design.DamageMultiplier;
-        hit.HitParticle = PooledParticles(design.HitEffect->Name);
+        hit.HitParticle = PooledParticles(design.HitEffect->AssetName);
         GiveDamageNumbers(hit);
     });
 }

@@ -85,7 +85,7 @@ const Model* ReadHeldModel(const AssetNode& node, WeaponKind kind)
     if (!model) {
         return nullptr;
     }
-    node.Check(Assets::Find<Model>(BackModelName(model->Name)) != nullptr, "a weapon with a model for the back");
+    node.Check(Assets::Find<Model>(BackModelName(model->AssetName)) != nullptr, "a weapon with a model for the back");
     for (const std::string_view name : RequiredNodes(kind)) {
         node.Check(HasNode(*model, name), Format("a model with a node \"{}\"", name));
     }
@@ -111,7 +111,7 @@ WeaponDataSoBase& ReadEvolution(const AssetNode& node, const Family& family, con
 
     auto& weapon = node["Model"].Define<WeaponDataSoBase>(node["Model"].Text());
     weapon.EquipmentData = family.Equipment;
-    weapon.WeaponIcon = Assets::Find<Sprite>(weapon.Name);
+    weapon.WeaponIcon = Assets::Find<Sprite>(weapon.AssetName);
     weapon.WeaponPrefab = HeldWeaponTemplate(design);
     weapon.ProjectileData = &shot;
     weapon.FirePerMinute = node["PerMinute"].IntIn(1);

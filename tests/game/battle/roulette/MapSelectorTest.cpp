@@ -54,7 +54,7 @@ TEST_F(MapRoulette, RepeatsTheOpenMapsThenCentresAndLoadsTheOneItStopsOn)
     MapSelector& selector = AddSelector();
     std::string strip;
     for (const auto& view : selector.GetComponentsInChildren<MapUIView>()) {
-        strip += view->MapData->Name;
+        strip += view->MapData->AssetName;
     }
     EXPECT_EQ(strip, "ACDACDACD");
 
@@ -67,7 +67,7 @@ TEST_F(MapRoulette, RepeatsTheOpenMapsThenCentresAndLoadsTheOneItStopsOn)
     EXPECT_NEAR(static_cast<float>(frames) * FRAME, 4.0f * 1.05f, 4.0f * 0.21f);
 
     RunFor(0.95f);
-    const std::string winner = selector.NearestToMiddle().MapData->Name;
+    const std::string winner = selector.NearestToMiddle().MapData->AssetName;
     EXPECT_NEAR(XOf(selector.NearestToMiddle()), FRAME_WIDTH / 2, 0.2f);
     RunFor(0.1f);
     EXPECT_EQ(Scenes::ActiveName(), winner);

@@ -68,10 +68,10 @@ TEST_F(BotEquipmentRolls, RemoteSettingChoosesTheChaptersGrade)
         auto& sdk = PublishingSdk::Install<Testing::FakeSdk>();
         sdk.RemoteSettings["Difficulty"] = row.Setting;
         Difficulties.CurrentChapterNo->SetValue(row.Chapter);
-        EXPECT_TRUE(Difficulties.GetCurrentChapterDetails().Name.ends_with("/3")) << "until the SDK is ready";
+        EXPECT_TRUE(Difficulties.GetCurrentChapterDetails().AssetName.ends_with("/3")) << "until the SDK is ready";
 
         sdk.BecomeReady();
-        EXPECT_EQ(Difficulties.GetCurrentChapterDetails().Name, row.Details);
+        EXPECT_EQ(Difficulties.GetCurrentChapterDetails().AssetName, row.Details);
         RemoteManager::Instance()->GetObject().DestroyImmediately();
     }
 }

@@ -67,14 +67,14 @@ TEST_F(MissionRulesTest, EachSetResetsWithItsChestsOnceItsCycleIsOver)
         for (MissionDataSo* mission : {Daily, Weekly}) {
             mission->IncreaseProgress();
             mission->ClaimReward();
-            SaveStore::Save(mission->Name + "_chest_1", true);
+            SaveStore::Save(mission->AssetName + "_chest_1", true);
         }
         StartAt(launch.Time);
 
         for (const auto& [mission, resets] : {std::pair{Daily, launch.ResetsDaily}, {Weekly, launch.ResetsWeekly}}) {
             EXPECT_EQ(mission->ProgressData.CurrentCount == 0, resets);
             EXPECT_EQ(mission->IsClaimed, !resets);
-            EXPECT_EQ(SaveStore::Exists(mission->Name + "_chest_1"), !resets);
+            EXPECT_EQ(SaveStore::Exists(mission->AssetName + "_chest_1"), !resets);
         }
         EXPECT_EQ(Service->DateOfBeginningOfWeeklyCycle.Date(), launch.WeekBegan);
         EXPECT_EQ(Service->DateOfBeginningOfWeeklyCycle.Hour(), 10);

@@ -117,7 +117,7 @@ TEST_F(EquipmentInventory, RefreshingAllItemsNotifiesAsRefreshingEachOneDoes)
     std::string heard;
     for (Torvelin::BoolRef* badge : {Inventory().IsHaveEquippableEquipment, Inventory().IsHaveUpgradableEquipment}) {
         badge->OnValueChanged.Connect(*this,
-                                      [&heard, badge] { heard += Format("{}={} ", badge->Name, badge->Value()); });
+                                      [&heard, badge] { heard += Format("{}={} ", badge->AssetName, badge->Value()); });
     }
     for (const auto& item : items) {
         item->OnCanEquipChanged.Connect(*this, [&] { heard += Format("{}={} ", item->Data->Name, item->CanEquip); });

@@ -26,8 +26,8 @@ TEST_F(ChestOpening, SquashesThenOpensAtFullSizeAndClosesWhenHidden)
     RunFor(0.5f);
     EXPECT_EQ(openings, 1);
     EXPECT_EQ(chest.GetTransform().LocalScale(), Vector3::One());
-    EXPECT_EQ(chest.UiBlock->Image->Name, "Open");
+    EXPECT_EQ(chest.UiBlock->Image->AssetName, "Open");
 
     chest.GetObject().SetActive(false);
-    EXPECT_EQ(chest.UiBlock->Image->Name, "Closed");
+    EXPECT_EQ(chest.UiBlock->Image->AssetName, "Closed");
 }

@@ -55,9 +55,9 @@ TEST_F(EquipmentViews, ShowIconCategoryAndRarityWithFallbacks)
     auto& view = MakeView<SalvageEquipmentVisual>();
 
     view.Bind(Item(1, 12, EquipmentRarity::Epic));
-    EXPECT_EQ(view.IconImage->Image->Name, "Sword");
-    EXPECT_EQ(view.CategoryImage->Image->Name, "SmallSword");
-    EXPECT_EQ(view.ItemBg->Image->Name, "PurpleFrame");
+    EXPECT_EQ(view.IconImage->Image->AssetName, "Sword");
+    EXPECT_EQ(view.CategoryImage->Image->AssetName, "SmallSword");
+    EXPECT_EQ(view.ItemBg->Image->AssetName, "PurpleFrame");
     EXPECT_EQ(view.ColorizeImages[0]->Color, PURPLE);
     EXPECT_EQ(view.LevelText->Text(), "12");
 
