@@ -1,7 +1,7 @@
 #include "content/bots/BotFiles.h"
 
 #include "content/chapters/Chapters.h"
-#include "content/progression/Readers.h"
+#include "content/files/ValueReaders.h"
 #include "game/battle/stats/ItemSo.h"
 #include "game/bots/loadout/ChapterDifficulties.h"
 #include "game/menus/chapters/ChapterLibrary.h"
@@ -45,15 +45,7 @@ void ReadCharacter(const std::string& name, const AssetNode& node)
     character.EquipmentModifierData->LevelModifier = ReadTrait(node["Level"]);
 }
 
-LevelRange ReadLevelRange(const AssetNode& node)
-{
-    const std::vector<AssetNode> ends = node.Items();
-    if (!node.Check(ends.size() == 2, "[lowest, highest]")) {
-        return {};
-    }
-    const int lowest = ends[0].IntIn(1);
-    return {lowest, ends[1].IntIn(lowest)};
-}
+LevelRange ReadLevelRange(const AssetNode& node) { return ReadIntRange<LevelRange>(node, 1, "[lowest, highest]"); }
 
 ChapterDifficultyDetailSo& ReadGrade(const AssetNode& node, std::string name, const EquipmentLibrary* equipment)
 {

@@ -96,7 +96,7 @@ void AddIdentity(const FighterBody& body, BotBrain& brain)
     color.Brain = brain;
     color.InfoBar = body.InfoBar;
     color.ColorLibrary = Bots().Colors;
-    color.HeadBandMeshRenderer = body.Model.FindChild("Headband")->GetComponent<MeshHolder>();
+    color.HeadBandMeshRenderer = body.Model.RequireChild("Headband").GetComponent<MeshHolder>();
 }
 
 /// The level first: the stats read it when the equipment is announced.

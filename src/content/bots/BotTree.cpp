@@ -17,24 +17,6 @@ namespace Content {
 
 namespace {
 
-/// Makes for a fighter until that is well within range, and so can shoot back. Fails without one.
-class CloseIn final : public TargetingAction {
-public:
-    Ref<Transform> Quarry;
-
-private:
-    static constexpr float SHARE_OF_RANGE = 0.85f;
-
-    TaskStatus OnUpdate() override
-    {
-        if (!Quarry || Distance(Quarry->Position(), Brain->GetPosition()) <= SHARE_OF_RANGE * Brain->Range()) {
-            return TaskStatus::Failure;
-        }
-        GoTo(*Quarry);
-        return TaskStatus::Success;
-    }
-};
-
 /// One sequence of a tree's choices. It binds whichever shared variables its tasks have.
 class Branch {
 public:

@@ -3,7 +3,7 @@
 #include "content/bots/BotFiles.h"
 #include "content/bots/BotTemplates.h"
 #include "content/chapters/Chapters.h"
-#include "content/progression/Readers.h"
+#include "content/files/ValueReaders.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Static.h"
 #include "game/bots/brain/BotDataSo.h"

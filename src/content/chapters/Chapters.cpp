@@ -1,9 +1,9 @@
 #include "content/chapters/Chapters.h"
 
 #include "content/battle/BattleShared.h"
+#include "content/files/ValueReaders.h"
 #include "content/menu/RewardRecipes.h"
 #include "content/progression/PlayerServices.h"
-#include "content/progression/Readers.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/render/Sprite.h"
 #include "game/menus/chapters/ChapterLibrary.h"

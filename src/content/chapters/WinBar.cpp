@@ -2,7 +2,7 @@
 
 #include "content/chapters/Chapters.h"
 #include "content/menu/MenuEvents.h"
-#include "content/menu/RewardRecipes.h"
+#include "content/menu/RewardBubble.h"
 #include "game/menus/chapters/ChapterRewardChest.h"
 #include "game/menus/chapters/ChapterRewardController.h"
 #include "torvelin/bars/TorvelinProgressBar.h"
@@ -41,7 +41,7 @@ void BuildChest(SceneObject& object)
 
     const Ui::Builder bubble = AddRewardBubble(root, chest);
     chest.InfoPanel = bubble;
-    chest.InfoButton = root.Group("ChestInfo").OnClick([bubble] { bubble.Object().SetActive(true); });
+    chest.InfoButton = root.Group("ChestInfo").Opens(bubble);
 }
 
 TorvelinStepperBar& AddSteps(const Ui::Builder& panel)

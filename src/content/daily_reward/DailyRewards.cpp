@@ -5,6 +5,7 @@
 #include "content/menu/MenuScreen.h"
 #include "content/menu/RewardRecipes.h"
 #include "content/progression/Cards.h"
+#include "content/ui/Popup.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Static.h"
 #include "game/menus/daily_reward/DailyRewardSystem.h"
@@ -99,7 +100,7 @@ void AddDailyRewardPanel(const MenuScreen& menu)
 
     const SideButton side =
         menu.AddSideButton(MenuSide::Left, "OpenDailyReward", "UnlockDaily", "Daily", Chapters().DailyReward);
-    side.Button.OnClick([popup] { popup.Root.Object().SetActive(true); });
+    side.Button.Opens(popup.Root);
     side.Dots.Follow({assets->CanCollect});
 }
 

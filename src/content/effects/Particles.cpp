@@ -2,6 +2,7 @@
 
 #include "engine/core/Static.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/scene/Pool.h"
 #include "torvelin/decoration/ParticleDespawner.h"
 
 #include <map>
@@ -37,6 +38,11 @@ ParticleSystem& AddParticles(SceneObject& parent, std::string_view effect, Vecto
     particles.Effect = &Assets::Get<ParticleEffect>(effect);
     particles.PlaysOnEnable = false;
     return particles;
+}
+
+std::function<void()> SpawnEffectAt(SceneObject& place, std::string_view effect)
+{
+    return [&place, prefab = PooledParticles(effect)] { Pool::Spawn(prefab, place.GetTransform().Position()); };
 }
 
 } // namespace Content

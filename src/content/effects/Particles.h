@@ -3,6 +3,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Prefab.h"
 
+#include <functional>
 #include <string_view>
 
 namespace Engine {
@@ -18,5 +19,8 @@ const Engine::Prefab& PooledParticles(std::string_view effect);
 /// An effect on a new child of `parent`, which waits for its Play.
 Engine::ParticleSystem& AddParticles(Engine::SceneObject& parent, std::string_view effect,
                                      Engine::Vector3 localPosition = {});
+
+/// A handler that plays a pooled effect where `place` stands.
+std::function<void()> SpawnEffectAt(Engine::SceneObject& place, std::string_view effect);
 
 } // namespace Content

@@ -28,8 +28,7 @@ constexpr float ITEM_SPACING = 18.0f;
 
 EquipmentSlot& AddSlot(const Builder& parent, EquipmentType type)
 {
-    const Builder root = parent.Well(Format("{}Slot", EnumName(type))).Size(SLOT_SIZE);
-    root.Get<UiBlock2D>().Border = {Theme().Outline, Theme().Card.Main};
+    const Builder root = parent.Well(Format("{}Slot", EnumName(type))).Size(SLOT_SIZE).Outlined(Theme().Card.Main);
     auto& slot = root.Add<EquipmentSlot>();
     slot.EquipmentType = type;
     slot.IconLibrary = Progression().CategoryIcons;

@@ -5,6 +5,7 @@
 #include "content/progression/Cards.h"
 #include "content/progression/Progression.h"
 #include "content/ui/Lists.h"
+#include "content/ui/Popup.h"
 #include "engine/tween/Tween.h"
 #include "game/progression/equipment/EquipmentInstance.h"
 #include "game/progression/equipment_screen/DismantlePanel.h"
@@ -27,8 +28,7 @@ constexpr float CHIP_SIZE = 72.0f;
 
 Builder AddChip(const Builder& place, std::string_view glyph)
 {
-    const Builder chip = place.Shape(std::string(glyph), Color::White(), Theme().Gap);
-    chip.Get<UiBlock2D>().Border = {Theme().Outline, Theme().Ink};
+    const Builder chip = place.Shape(std::string(glyph), Color::White(), Theme().Gap).Outlined();
     chip.Icon(glyph, CHIP_SIZE * 0.66f);
     return chip;
 }

@@ -5,6 +5,7 @@
 #include "content/progression/Cards.h"
 #include "content/progression/Progression.h"
 #include "content/ui/Lists.h"
+#include "content/ui/Popup.h"
 #include "engine/ui/Scroller.h"
 #include "game/progression/forge/ForgeAreaController.h"
 #include "game/progression/forge/ForgeHelper.h"
@@ -33,13 +34,12 @@ struct ForgeEvents {
     EquipmentInstanceListRef* Results = NewAsset<EquipmentInstanceListRef>("ForgeResults");
 };
 
-Static<ForgeEvents> Events;
+Static<ForgeEvents> events;
 
 /// An empty place for a card.
 Builder AddSocket(const Builder& parent, std::string name, float size, std::string_view glyph)
 {
-    const Builder socket = parent.Well(std::move(name)).Size(size);
-    socket.Get<UiBlock2D>().Border = {Theme().Outline, Theme().Orange.Dark};
+    const Builder socket = parent.Well(std::move(name)).Size(size).Outlined(Theme().Orange.Dark);
     socket.Icon(glyph, size * 0.5f).Tint(Theme().Card.Main);
     return socket;
 }
@@ -80,7 +80,7 @@ void AddPreview(const Builder& parent, ForgeAreaController& forge)
 
     SceneObject& hintObject = hint.Object();
     OnMoment(card.Object(), ExecutionTime::Enabled).Connect(hintObject, [&hintObject] { hintObject.SetActive(false); });
-    OnEvent(forge.GetObject(), Events->ScrollBarReset).Connect(hintObject, [&hintObject] {
+    OnEvent(forge.GetObject(), events->ScrollBarReset).Connect(hintObject, [&hintObject] {
         hintObject.SetActive(true);
     });
 }
@@ -122,7 +122,7 @@ void AddGrid(const Builder& bag, ForgeAreaController& forge)
 
     // The first item placed brings up the preview, and narrows the grid to a list that begins with that item.
     const auto rewind = [&block = list.Block()] { block.SetLayoutOffset(0.0f); };
-    OnEvent(list.Object(), Events->ScrollBarReset).Connect(panel, rewind);
+    OnEvent(list.Object(), events->ScrollBarReset).Connect(panel, rewind);
     OnMoment(forge.InfoHolder->GetObject(), ExecutionTime::Enabled).Connect(panel, rewind);
 }
 
@@ -152,7 +152,7 @@ SceneObject& AddResults(const Builder& parent)
     panel.EquipmentViewPrefab = CardTemplate(CardKind::ForgeResult, LARGE_CARD);
     panel.EquipmentContainer = grid;
     panel.ScrollerController = grid;
-    panel.ForgeResults = Events->Results;
+    panel.ForgeResults = events->Results;
 
     SceneObject& root = popup.Root.Object();
     popup.Body.Button("TakeForged", "Great!", Theme().Green).OnClick([&root] { root.SetActive(false); });
@@ -162,16 +162,16 @@ SceneObject& AddResults(const Builder& parent)
 ForgeAreaController& AddController(SceneObject& object)
 {
     auto& forge = object.Add<ForgeAreaController>();
-    forge.ScrollBarResetEvent = Events->ScrollBarReset;
-    forge.ForgeResulted = Events->Resulted;
-    forge.ForgeClickedEvent = Events->Clicked;
-    forge.ForgeAllClickedEvent = Events->AllClicked;
-    forge.ForgeResults = Events->Results;
+    forge.ScrollBarResetEvent = events->ScrollBarReset;
+    forge.ForgeResulted = events->Resulted;
+    forge.ForgeClickedEvent = events->Clicked;
+    forge.ForgeAllClickedEvent = events->AllClicked;
+    forge.ForgeResults = events->Results;
     forge.OnAnyEquipmentForge = Progression().OnAnyEquipmentForge;
 
-    OnEvent(object, Events->Resulted).Connect(forge, &ForgeAreaController::ClearForgeArea);
-    OnEvent(object, Events->Clicked).Connect(AddUiSfx(object, SoundEffects::Forge), &SfxPlayer::Play);
-    OnEvent(object, Events->AllClicked).Connect(AddUiSfx(object, SoundEffects::ForgeAll), &SfxPlayer::Play);
+    OnEvent(object, events->Resulted).Connect(forge, &ForgeAreaController::ClearForgeArea);
+    OnEvent(object, events->Clicked).Connect(AddUiSfx(object, SoundEffects::Forge), &SfxPlayer::Play);
+    OnEvent(object, events->AllClicked).Connect(AddUiSfx(object, SoundEffects::ForgeAll), &SfxPlayer::Play);
     return forge;
 }
 
@@ -194,7 +194,7 @@ void AddForgeScreen(const MenuScreen& menu, const Builder& opener, const Builder
     const Builder back = AddButtons(bag, forge);
 
     SceneObject& results = AddResults(screen);
-    OnEvent(root, Events->Resulted).Connect(results, [&results] { results.SetActive(true); });
+    OnEvent(root, events->Resulted).Connect(results, [&results] { results.SetActive(true); });
 
     const auto show = [&root, &equipment = equipmentView.Object()](bool isShown) {
         root.SetActive(isShown);

@@ -43,12 +43,6 @@ MainScreenChapterController& AddBadge(const Ui::Builder& column, SceneObject& lo
     return controller;
 }
 
-bool HasWonABattle()
-{
-    const ChapterSo& chapter = *Chapters().Library->GetCurrentChapter();
-    return chapter.ChapterNo > 1 || chapter.CurrentWinCount > 0;
-}
-
 void AddPlayButton(const Ui::Builder& column)
 {
     const auto play = column.Group("PlayPlace").Size(700, 240).Pulses(0.02f).Button("Play", Theme().Yellow);
@@ -62,7 +56,7 @@ void AddPlayButton(const Ui::Builder& column)
     auto& roulette = play.Add<SceneLoader>();
     roulette.SceneIndex = BuildIndex(SceneIndex::Roulette);
     play.OnClick([&firstArena, &roulette] {
-        if (HasWonABattle()) {
+        if (Chapters().Library->HasWonABattle()) {
             roulette.LoadScene();
         } else {
             firstArena.LoadScene();

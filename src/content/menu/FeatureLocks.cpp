@@ -50,7 +50,7 @@ void AddHintLine(const Ui::Builder& screen)
 {
     const auto line = screen.Shape("Hint", Theme().Ink, INFINITE).Size(Ui::FIT, 130).At(Align::Center, 0, 120);
     line.Padding(Insets::Symmetric(56, 0)).PopsIn().Hidden();
-    line.Get<UiBlock2D>().Border = {Theme().Outline, Theme().GoldText};
+    line.Outlined(Theme().GoldText);
     auto& text = line.Label("").Get<TextBlock>();
 
     SceneObject& object = line.Object();

@@ -32,8 +32,8 @@ void AddCharacter(SceneObject& stage)
     auto& character = model.Add<VisualCharacter>();
     character.AnimatorController = hands;
     character.DefaultAnimatorController = &Assets::Get<AnimatorController>("Menu");
-    character.GunParentLeft = model.FindChild("LeftHandSocket")->GetTransform();
-    character.GunParentRight = model.FindChild("RightHandSocket")->GetTransform();
+    character.GunParentLeft = model.RequireChild("LeftHandSocket").GetTransform();
+    character.GunParentRight = model.RequireChild("RightHandSocket").GetTransform();
     character.AllWeapons = Weapons().FirstEvolutions;
     for (WeaponDataSoBase* data : character.AllWeapons) {
         const Ref<Transform> hand = data->IsHeldInLeftHand() ? character.GunParentLeft : character.GunParentRight;

@@ -2,8 +2,6 @@
 
 #include "content/progression/Cards.h"
 #include "engine/assets/AssetNode.h"
-#include "engine/scene/Input.h"
-#include "engine/ui/ScreenSpace.h"
 #include "game/menus/rewards/RewardViewSpawner.h"
 #include "game/progression/equipment/EquipmentDataSo.h"
 
@@ -13,27 +11,6 @@ using namespace Game;
 namespace Content {
 
 namespace {
-
-constexpr float BUBBLE_CARD_SIZE = 70.0f;
-constexpr float BUBBLE_SCALE = 2.4f; ///< Everything in the bubble is enlarged by it.
-
-/// Keeps a bubble's body on the screen, and hides the bubble at the next touch.
-class Bubble final : public Component {
-public:
-    Ref<UiBlock> Body;
-
-private:
-    void LateUpdate() override
-    {
-        const float reach =
-            (ScreenSpace::SizeInUnits().X - Body->CalculatedSize().X * BUBBLE_SCALE) * 0.5f - Theme().Gap;
-        const float x = GetTransform().Position().X;
-        Body->SetX(std::max(-reach, std::min(x, reach)) - x);
-        if (Input::WasPointerPressed()) {
-            GetObject().SetActive(false);
-        }
-    }
-};
 
 int OptionalAmount(const AssetNode& node) { return node.Exists() ? node.IntIn(1) : 0; }
 
@@ -65,21 +42,6 @@ void GiveRewardCards(RewardViewSpawner& spawner, float cardSize)
     spawner.CoinVisual = CardTemplate(CardKind::Coin, cardSize);
     spawner.GemVisual = CardTemplate(CardKind::Gem, cardSize);
     spawner.KeyVisual = CardTemplate(CardKind::Key, cardSize);
-}
-
-Ui::Builder AddRewardBubble(const Ui::Builder& chest, RewardViewSpawner& spawner)
-{
-    const UiTheme& theme = Theme();
-    const auto bubble = chest.Group("RewardBubble").Size(0).Pin(Align::Top).PopsIn().Hidden();
-    bubble.Shape("Tail", theme.Text, 8).Size(56).At(Align::Center, 0, 30).Turn(45);
-    const auto body = bubble.Shape("Body", theme.Text, 20).Size(Ui::FIT, Ui::FIT).AsRow(6).Padding(8);
-    body.At(Align::Center, 0, 124).Object().GetTransform().SetLocalScale(Vector3::One() * BUBBLE_SCALE);
-    body.Get<UiBlock2D>().Shadow = {.Color = theme.Shadow, .Offset = {0, -4}, .Blur = 6};
-    bubble.Add<Bubble>().Body = body;
-
-    spawner.RewardHolderTransform = body;
-    GiveRewardCards(spawner, BUBBLE_CARD_SIZE);
-    return bubble;
 }
 
 } // namespace Content

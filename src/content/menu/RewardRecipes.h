@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/ui/Builder.h"
 #include "game/menus/rewards/RewardContainer.h"
 
 namespace Engine {
@@ -19,9 +18,5 @@ Game::RewardContainer ReadRewardRecipe(const Engine::AssetNode& node);
 
 /// Gives a chest or a day's card its four templates.
 void GiveRewardCards(Game::RewardViewSpawner& spawner, float cardSize);
-
-/// A hidden speech bubble above `chest` that holds the spawner's views, which are expected to be 70 units across. It
-/// keeps to the screen, and goes at the next touch.
-Ui::Builder AddRewardBubble(const Ui::Builder& chest, Game::RewardViewSpawner& spawner);
 
 } // namespace Content

@@ -6,6 +6,7 @@
 #include "content/menu/MenuScreen.h"
 #include "content/progression/Cards.h"
 #include "content/progression/PlayerServices.h"
+#include "content/ui/Popup.h"
 #include "engine/core/Static.h"
 #include "engine/ui/ItemView.h"
 #include "game/menus/ads/AdButtons.h"
@@ -108,7 +109,7 @@ void AddQuickMineButton(const Builder& body, const Ui::Popup& quickMine)
     const auto button = body.Button("OpenQuickMine", Theme().Yellow).Width(Ui::FILL);
     button.Icon("UnlockMining", 96);
     button.Label("Quick Mine", Theme().HeadingFont);
-    button.OnClick([quickMine] { quickMine.Root.Object().SetActive(true); });
+    button.Opens(quickMine.Root);
     Dots::Add(button).Follow({}, {assets->CanQuickMine});
 }
 

@@ -2,11 +2,11 @@
 
 #include "content/battle/BattleShared.h"
 #include "content/chapters/Chapters.h"
+#include "content/files/ValueReaders.h"
 #include "content/menu/MenuEvents.h"
 #include "content/menu/RewardRecipes.h"
 #include "content/mining/Mining.h"
 #include "content/progression/Progression.h"
-#include "content/progression/Readers.h"
 #include "content/store/StoreAssets.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Static.h"

@@ -3,10 +3,11 @@
 #include "content/audio/Sounds.h"
 #include "content/chapters/Chapters.h"
 #include "content/menu/MenuScreen.h"
-#include "content/menu/RewardRecipes.h"
+#include "content/menu/RewardBubble.h"
 #include "content/missions/MissionAssets.h"
 #include "content/missions/MissionCard.h"
 #include "content/progression/FlyingRewards.h"
+#include "content/ui/Popup.h"
 #include "engine/ui/ListView.h"
 #include "game/menus/missions/MissionPanelController.h"
 #include "game/menus/missions/MissionRewardChest.h"
@@ -85,7 +86,7 @@ MissionRewardChest& AddChest(const Builder& bar, int index, MissionRewardControl
 
     const auto bubble = AddRewardBubble(place, chest);
     chest.InfoPanel = bubble;
-    chest.InfoButton = place.Group("BadgeChestInfo").OnClick([bubble] { bubble.Object().SetActive(true); });
+    chest.InfoButton = place.Group("BadgeChestInfo").Opens(bubble);
     return chest;
 }
 
@@ -143,7 +144,7 @@ void AddMissionPanel(const MenuScreen& menu)
 
     const SideButton side =
         menu.AddSideButton(MenuSide::Left, "OpenMissions", "UnlockMissions", "Missions", Chapters().Missions);
-    side.Button.OnClick([&root] { root.SetActive(true); });
+    side.Button.Opens(popup.Root);
     auto& dots = AddWithFlags<MissionNotifyController>(side.Dots.Holder.Object());
     dots.RedDot = side.Dots.Red;
     dots.PinkDot = side.Dots.Pink;

@@ -56,9 +56,10 @@ Builder AddBadge(const Builder& face, std::string name, Align corner)
 {
     constexpr float INSET = 22.0f;
     const Vector2 shift = AlignedPoint(corner) * (-2.0f * INSET);
-    const Builder badge = face.Shape(std::move(name), Color::White(), INFINITE).Size(BADGE_SIZE);
-    badge.Get<UiBlock2D>().Border = {Theme().Outline, Theme().Ink};
-    return badge.Pin(corner, shift.X, shift.Y);
+    return face.Shape(std::move(name), Color::White(), INFINITE)
+        .Size(BADGE_SIZE)
+        .Outlined()
+        .Pin(corner, shift.X, shift.Y);
 }
 
 Builder AddMark(const Builder& face, std::string name, Align corner, std::string_view glyph, const Swatch& swatch)

@@ -5,10 +5,9 @@
 #include "engine/scene/Prefab.h"
 
 // The square cards that show an item or an amount. A card is drawn to fit its block, whatever size that is given then
-// or later; from SMALL_CARD up its texts are easy to read.
+// or later; from 150 units up its texts are easy to read.
 namespace Content {
 
-inline constexpr float SMALL_CARD = 150.0f;
 inline constexpr float NORMAL_CARD = 200.0f;
 inline constexpr float LARGE_CARD = 280.0f;
 

@@ -1,5 +1,6 @@
 // The perks and the skill tower.
 
+#include "content/files/ValueReaders.h"
 #include "content/progression/CatalogueFiles.h"
 #include "content/progression/Progression.h"
 #include "content/progression/Readers.h"

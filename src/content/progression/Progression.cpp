@@ -1,5 +1,6 @@
 #include "content/progression/Progression.h"
 
+#include "content/files/ValueReaders.h"
 #include "content/progression/CatalogueFiles.h"
 #include "content/progression/Readers.h"
 #include "engine/assets/AssetLoader.h"

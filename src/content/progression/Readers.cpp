@@ -1,12 +1,12 @@
 #include "content/progression/Readers.h"
 
+#include "content/files/ValueReaders.h"
 #include "content/progression/Progression.h"
 #include "game/progression/rewards/EquipmentRewardSo.h"
 #include "game/progression/stats/BaseStatDataSo.h"
 #include "game/progression/stats/StatModifier.h"
 
 #include <algorithm>
-#include <cctype>
 
 using namespace Engine;
 using namespace Game;
@@ -34,23 +34,6 @@ std::vector<EquipmentRewardPossibility<T>> ReadShares(const AssetNode& node)
 }
 
 } // namespace
-
-std::vector<AssetNode> NonEmptyItems(const AssetNode& list)
-{
-    std::vector<AssetNode> items = list.Items();
-    list.Check(!items.empty(), "at least one entry");
-    return items;
-}
-
-std::string ReadUniqueName(const AssetNode& node, std::set<std::string>& taken)
-{
-    std::string name = node.Text();
-    const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) != 0 || letter == '_'; };
-    if (node.Check(!name.empty() && std::ranges::all_of(name, isPlain), "a name of letters, digits and underscores")) {
-        node.Check(taken.insert(name).second, "a name that nothing else uses");
-    }
-    return name;
-}
 
 IncrementalValue ReadIncrementalValue(const AssetNode& node)
 {

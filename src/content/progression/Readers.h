@@ -3,22 +3,14 @@
 #include "engine/assets/AssetNode.h"
 #include "torvelin/upgrades/IncrementalValue.h"
 
-#include <set>
-
 namespace Game {
 class BaseStatDataSo;
 class EquipmentRewardSo;
 struct StatModifier;
 } // namespace Game
 
-// The pieces that the data files of several features share.
+// The pieces of the player's progression that the data files of several features share.
 namespace Content {
-
-/// An empty list is a mistake.
-std::vector<Engine::AssetNode> NonEmptyItems(const Engine::AssetNode& list);
-
-/// A save key or a placement: letters, digits and underscores, and not yet among `taken`, which it joins.
-std::string ReadUniqueName(const Engine::AssetNode& node, std::set<std::string>& taken);
 
 /// {"Linear": [base, increment]}, {"Exponential": [base, increment]} or {"Manual": [level 1, level 2, ...]}
 Torvelin::IncrementalValue ReadIncrementalValue(const Engine::AssetNode& node);

@@ -57,7 +57,7 @@ MapSelector& AddStrip(const Ui::Builder& screen)
 void AddMarker(const Ui::Builder& screen, MapSelector& selector)
 {
     const auto marker = screen.Shape("Marker", Color::Clear(), Theme().PanelRadius).Size(CARD_SIZE + 44);
-    marker.Get<UiBlock2D>().Border = {18, Theme().GoldText};
+    marker.Outlined(Theme().GoldText, 18);
     marker.Icon("Pointer", 150).Pin(Align::Top, 0, 30);
     marker.Icon("Pointer", 150).Pin(Align::Bottom, 0, -30).Turn(180);
 

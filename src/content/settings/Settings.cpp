@@ -1,6 +1,7 @@
 #include "content/settings/Settings.h"
 
 #include "content/audio/Sounds.h"
+#include "content/ui/Popup.h"
 #include "content/wiring/Wiring.h"
 #include "engine/core/Static.h"
 #include "engine/save/SaveStore.h"

@@ -29,7 +29,7 @@ struct SkillValues {
     BoolRef* CanUnlockPerk = NewAsset<BoolRef>("CanUnlockPerkInSkillTower");
 };
 
-Static<SkillValues> Values;
+Static<SkillValues> values;
 
 /// A list that runs upwards, in front of a bar that does.
 struct TowerColumn {
@@ -117,8 +117,8 @@ void AddSkillsPage(const MenuScreen& menu)
 
     auto& notification = menu.Logic.Add<SkillTowerNotificationController>();
     notification.Library = tower.Library;
-    notification.CanUnlockPerkInSkillTower = Values->CanUnlockPerk;
-    menu.Tab(MenuTab::Skills).Dots.Follow({Values->CanUnlockPerk});
+    notification.CanUnlockPerkInSkillTower = values->CanUnlockPerk;
+    menu.Tab(MenuTab::Skills).Dots.Follow({values->CanUnlockPerk});
 }
 
 } // namespace Content

@@ -22,7 +22,7 @@ struct RowEvents {
     GameEvent* CloseAllPanels = NewEvent("CloseAllPerkPanels");
 };
 
-Static<RowEvents> Events;
+Static<RowEvents> events;
 
 std::string StatusOf(const SkillTowerPerkData& perk)
 {
@@ -75,12 +75,12 @@ void AddStatusPanel(const Builder& card, const Builder& node, PerkVisual& visual
 
     auto& controller = card.Add<PerkBuyPanelController>();
     controller.Panel = panel;
-    controller.CloseAllPanelsEvent = Events->CloseAllPanels;
-    OnEvent(card.Object(), Events->CloseAllPanels).Connect(controller, &PerkBuyPanelController::Hide);
+    controller.CloseAllPanelsEvent = events->CloseAllPanels;
+    OnEvent(card.Object(), events->CloseAllPanels).Connect(controller, &PerkBuyPanelController::Hide);
     for (const Builder& target : {card, node, panel}) {
         target.OnClick(controller, &PerkBuyPanelController::Toggle).Get<TorvelinButton>().ClickScaleEffect = false;
     }
-    visual.BuyButton->OnBuySuccess.Connect(controller, [] { Events->CloseAllPanels->Raise(); });
+    visual.BuyButton->OnBuySuccess.Connect(controller, [] { events->CloseAllPanels->Raise(); });
     OnMoment(card.Object(), ExecutionTime::Enabled).Connect(controller, &PerkBuyPanelController::Hide);
 }
 

@@ -1,6 +1,7 @@
 #include "content/store/StoreAssets.h"
 
 #include "content/ads/VideoButtons.h"
+#include "content/files/ValueReaders.h"
 #include "content/menu/MenuEvents.h"
 #include "content/progression/Readers.h"
 #include "engine/assets/AssetLoader.h"
@@ -74,12 +75,7 @@ Item& ReadItem(const std::string& key, const AssetNode& node, TakenNames& taken)
 
 AmountRange ReadRange(const AssetNode& node)
 {
-    const std::vector<AssetNode> ends = node.Items();
-    if (!node.Check(ends.size() == 2, "[least, one more than the most]")) {
-        return {};
-    }
-    const int least = ends[0].IntIn(1);
-    return {least, ends[1].IntIn(least)};
+    return ReadIntRange<AmountRange>(node, 1, "[least, one more than the most]");
 }
 
 CrateRewardData ReadRewardRow(const AssetNode& node, std::string tableName)

@@ -35,7 +35,7 @@ Builder AddPicture(const Builder& card, StoreVisualCore& visual, float iconSize)
 {
     const auto picture = card.Shape("Picture", Color::White(), Theme().CardRadius - PADDING * 0.5f);
     picture.Get<UiBlock2D>().ImageMode = ImageMode::Cover;
-    picture.Get<UiBlock2D>().Border = {Theme().Outline, Theme().Ink};
+    picture.Outlined();
     visual.ItemBg = picture;
 
     const auto icon = picture.Icon(nullptr, iconSize);
@@ -78,9 +78,7 @@ Builder AddKeyButton(const Builder& parent)
     buyer.KeyImage = button.Icon(nullptr, 96);
     buyer.CostText = button.Label("", Theme().HeadingFont);
 
-    auto& look = button.Get<Ui::ButtonLook>();
-    buyer.OnCanAfford.Connect(look, [&look] { look.IsGreyed = false; });
-    buyer.OnCannotAfford.Connect(look, [&look] { look.IsGreyed = true; });
+    button.Get<Ui::ButtonLook>().GreyWhileShort(buyer);
     HintWhenShort<BuyerKey>(button, "Find keys in daily rewards and missions");
     return button.OnClick(buyer, &BuyerKey::AttemptToBuy).Hidden();
 }

@@ -5,6 +5,7 @@
 #include "content/battle/loot/Loot.h"
 #include "content/battle/resources/Resources.h"
 #include "content/battle/stats/BattleStats.h"
+#include "content/battle/weapons/Weapons.h"
 #include "content/effects/Particles.h"
 #include "content/tutorial/Lessons.h"
 #include "content/tutorial/TutorialMarker.h"
@@ -18,10 +19,12 @@
 #include "game/battle/items/ItemObject.h"
 #include "game/battle/loot/RewardItemObject.h"
 #include "game/battle/stats/BattleStatsController.h"
+#include "game/battle/weapons/WeaponDataSoBase.h"
 #include "game/menus/tutorial/BattleObjectives.h"
 #include "game/menus/tutorial/OpponentHelpers.h"
 #include "game/menus/tutorial/TutorialSequence.h"
 #include "game/menus/tutorial/TutorialTriggers.h"
+#include "game/menus/tutorial/UnneededPackRemover.h"
 
 using namespace Engine;
 using namespace Game;
@@ -41,27 +44,10 @@ constexpr float THING_RING = 1.4f;
 /// How deep the elixir waits for the rival to uncover it.
 constexpr float BURIED_DEPTH = 2.5f;
 constexpr float RAISER_RADIUS = 1.0f;
-/// Within the reach of the player's first weapon.
-constexpr float IN_RANGE_RADIUS = 5.6f;
 
 constexpr float HAND_SIZE = 260.0f;
 constexpr float HAND_TRAVEL = 170.0f;
 constexpr float HAND_SECONDS = 1.1f;
-
-/// Takes away a health pack that the player, being unhurt, could not.
-class UnneededPackRemover final : public Component {
-public:
-    Ref<ActorHealth> Player;
-    Ref<SceneObject> Pack;
-
-private:
-    void Update() override
-    {
-        if (Pack && Player && Player->HealthPercentage() >= 1.0f) {
-            Pack->Destroy();
-        }
-    }
-};
 
 template <class T>
 Ref<Transform> PlaceOf(Ref<T> thing)
@@ -160,7 +146,8 @@ void AddElixir(Lessons& lessons, ActorHealth& player)
 
 void AddInRangeHint(TutorialAttackToTarget& attack)
 {
-    SceneObject& object = AddTrigger(attack.GetObject(), "InRange", Tutorials().Spots.Rival, IN_RANGE_RADIUS);
+    const float reach = Weapons().Fallback->AttackRadius;
+    SceneObject& object = AddTrigger(attack.GetObject(), "InRange", Tutorials().Spots.Rival, reach);
     object.Add<TutorialPlayerTrigger>().OnPlayerEnter.Connect(
         attack, [&attack] { InfoBar::ActivateInfoBar(Tutorials().InRangeText, attack.IconType); });
 }

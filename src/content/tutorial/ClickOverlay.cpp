@@ -61,9 +61,9 @@ ClickOverlayController& AddClickOverlay(const Ui::Builder& parent)
     const auto content = root.Group("Spot");
     const auto shade =
         content.Shape("Shade", Color::Clear(), SHADE_WIDTH + SPOT_RADIUS).Margin(Insets::All(-SHADE_WIDTH));
-    shade.Get<UiBlock2D>().Border = {SHADE_WIDTH, Theme().Ink.WithAlpha(SHADE_ALPHA)};
+    shade.Outlined(Theme().Ink.WithAlpha(SHADE_ALPHA), SHADE_WIDTH);
     const auto button = content.Shape("TutorialOverlay", Color::Clear(), SPOT_RADIUS).Tappable();
-    button.Get<UiBlock2D>().Border = {Theme().Outline, Theme().GoldText};
+    button.Outlined(Theme().GoldText);
     const auto hand = root.Group("Hand");
     AddHand(hand);
 

@@ -66,8 +66,7 @@ void AddHintBar(const Ui::Builder& screen)
     place.Add<InfoBar>();
 
     // A card, which unlike a panel lets a drag through to the joystick.
-    const auto bar = place.Card("Bar", theme.Panel).Radius(theme.PanelRadius).PopsIn();
-    bar.Get<UiBlock2D>().Border = {theme.Outline, theme.GoldText};
+    const auto bar = place.Card("Bar", theme.Panel).Radius(theme.PanelRadius).PopsIn().Outlined(theme.GoldText);
     bar.Label("", theme.HeadingFont)
         .Size(Ui::FILL, Ui::FILL)
         .Margin({.Left = ICON_SIZE + 2 * theme.Gap, .Right = theme.Gap})

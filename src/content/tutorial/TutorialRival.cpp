@@ -79,7 +79,7 @@ void MakeRival(SceneObject& root, TutorialKillTheTarget& duel)
     const TutorialRivalPlan& plan = Tutorials().Rival;
     root.GetComponent<NicknameHolder>()->Nickname = plan.Name;
     root.GetComponent<WeaponSpawner>()->FallbackWeapon = plan.Weapon;
-    root.FindChild("Headband")->GetComponent<MeshHolder>()->GetMaterial().SetColor("_BaseColor", plan.Color);
+    root.RequireChild("Headband").GetComponent<MeshHolder>()->GetMaterial().SetColor("_BaseColor", plan.Color);
 
     auto& extraStats = root.Add<AIModifierAdder>();
     extraStats.Hp = plan.Hp;

@@ -1,7 +1,7 @@
 #include "content/tutorial/Tutorials.h"
 
 #include "content/battle/world/ArenaLayout.h"
-#include "content/progression/Readers.h"
+#include "content/files/ValueReaders.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Static.h"

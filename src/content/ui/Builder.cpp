@@ -20,7 +20,7 @@ Builder Builder::Screen(std::string name, int sortOrder)
     return Builder(object);
 }
 
-Builder Builder::Find(std::string_view name) const { return Builder(Require(Object().FindChild(name).Get(), name)); }
+Builder Builder::Find(std::string_view name) const { return Builder(Object().RequireChild(name)); }
 
 Builder Builder::Size(Length width, Length height) const
 {
@@ -122,6 +122,12 @@ Builder Builder::Radius(float radius) const
     return *this;
 }
 
+Builder Builder::Outlined(Color color, float width) const
+{
+    Get<UiBlock2D>().Border = {.Width = width, .Color = color};
+    return *this;
+}
+
 Builder Builder::Paint(const Swatch& swatch) const
 {
     if (const Ref<ButtonLook> look = Object().GetComponent<ButtonLook>()) {
@@ -174,6 +180,11 @@ Builder Builder::Tappable() const
         Add<TorvelinButton>().Colorize = false;
     }
     return *this;
+}
+
+Builder Builder::Opens(const Builder& hidden) const
+{
+    return OnClick([hidden] { hidden.Object().SetActive(true); });
 }
 
 Builder Builder::Group(std::string name) const { return Builder(Object().AddChild(std::move(name))); }

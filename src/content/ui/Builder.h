@@ -94,6 +94,7 @@ public:
     Builder Hidden() const;
     Builder Tint(Engine::Color color) const;
     Builder Radius(float radius) const;
+    Builder Outlined(Engine::Color color = Theme().Ink, float width = Theme().Outline) const;
     /// Recolours a panel, a card, a button or a bar's fill.
     Builder Paint(const Swatch& swatch) const;
     Builder Clipped() const;
@@ -117,6 +118,8 @@ public:
     }
 
     Builder OnClick(std::function<void()> handler) const { return OnClick(Object(), std::move(handler)); }
+    /// A click shows that block.
+    Builder Opens(const Builder& hidden) const;
 
     // Children that draw nothing.
     Builder Group(std::string name) const;
@@ -168,19 +171,6 @@ public:
 
 private:
     Engine::UiBlock* _block;
-};
-
-/// A titled panel over a dimmer, hidden until its Root is activated.
-struct Popup {
-    Builder Root;
-    Builder Title; ///< The label.
-    Builder Body;  ///< A column that the panel grows with.
-    Builder Close; ///< The button "Close" + name. A tap on the dimmer does whatever it does.
-
-    /// Its Close only hides it.
-    static Popup Add(const Builder& parent, const std::string& name, std::string_view title);
-    /// Its Close is left to wire.
-    static Popup AddUnwired(const Builder& parent, const std::string& name, std::string_view title);
 };
 
 } // namespace Content::Ui

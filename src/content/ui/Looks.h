@@ -24,6 +24,14 @@ public:
 
     void SetSwatch(const Swatch& swatch);
 
+    /// Greys it for as long as a buyer of any kind cannot pay.
+    template <class Payer>
+    void GreyWhileShort(Payer& payer)
+    {
+        payer.OnCanAfford.Connect(*this, [this] { IsGreyed = false; });
+        payer.OnCannotAfford.Connect(*this, [this] { IsGreyed = true; });
+    }
+
     /// Ahead of the button, whose own dimming it replaces.
     int Order() const override { return -1; }
 

@@ -1,4 +1,4 @@
-// The builder's children that draw, and the popup.
+// The builder's children that draw.
 
 #include "content/ui/Builder.h"
 
@@ -24,9 +24,7 @@ constexpr float RAY_ALPHA = 0.55f;
 /// An outlined shape in a swatch's tones.
 Builder AddFace(const Builder& parent, std::string name, const Swatch& swatch, float radius)
 {
-    const Builder face = parent.Shape(std::move(name), swatch.Main, radius);
-    face.Get<UiBlock2D>().Border = {Theme().Outline, Theme().Ink};
-    return face.Paint(swatch);
+    return parent.Shape(std::move(name), swatch.Main, radius).Outlined().Paint(swatch);
 }
 
 } // namespace
@@ -175,9 +173,7 @@ Builder Builder::PriceButton(std::string name, const Swatch& swatch) const
     auto& buyer = button.Add<Buyer>();
     buyer.CostText = button.Label("", Theme().HeadingFont).Named("Price");
 
-    auto& look = button.Get<ButtonLook>();
-    buyer.OnCanAfford.Connect(look, [&look] { look.IsGreyed = false; });
-    buyer.OnCannotAfford.Connect(look, [&look] { look.IsGreyed = true; });
+    button.Get<ButtonLook>().GreyWhileShort(buyer);
     return button.OnClick(buyer, &Buyer::AttemptToBuy);
 }
 
@@ -195,27 +191,6 @@ Builder Builder::Toggle(std::string name, BoolRef* flag) const
     toggle.Reference = flag;
     toggle.Colorize = false;
     return area;
-}
-
-Popup Popup::Add(const Builder& parent, const std::string& name, std::string_view title)
-{
-    const Popup popup = AddUnwired(parent, name, title);
-    popup.Close.OnClick([&root = popup.Root.Object()] { root.SetActive(false); });
-    return popup;
-}
-
-Popup Popup::AddUnwired(const Builder& parent, const std::string& name, std::string_view title)
-{
-    const Builder root = parent.Group(name).Floating().Hidden();
-    const Builder dimmer = root.Dimmer(name + "Dimmer").Tappable();
-    dimmer.Get<TorvelinButton>().ClickScaleEffect = false;
-
-    const Builder panel = root.Panel("Panel").Size(Theme().PopupWidth, FIT).PopsIn();
-    const Builder body = panel.Column("Body").Padding({44, 44, 130, 52});
-    const Builder ribbon = panel.Ribbon(title).Width(680).Pin(Align::Top);
-    const Builder close = panel.IconButton("Close" + name, "Close", Theme().Red).Pin(Align::TopRight, -36, -20);
-    dimmer.OnClick([&button = close.Get<TorvelinButton>()] { button.OnClick.Invoke(); });
-    return {root, ribbon.Find("Caption"), body, close};
 }
 
 } // namespace Content::Ui

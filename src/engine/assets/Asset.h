@@ -12,7 +12,7 @@ namespace Engine {
 /// Authored data shared by every scene. It lives as long as the application, so a plain pointer to one is safe.
 class Asset : public Object {
 public:
-    /// What it is found by; not for the player to read.
+    /// What it is found by. An asset whose title differs from this has a Name as well.
     std::string AssetName;
 
     std::string Describe() const override { return AssetName; }

@@ -40,6 +40,7 @@ struct SoundLayer {
     float Duration(float held) const;
 };
 
+/// One note of a track.
 struct SoundNote {
     float Start = 0.0f; ///< Seconds.
     float Held = 0.0f;  ///< Seconds.

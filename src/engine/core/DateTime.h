@@ -16,13 +16,9 @@ struct TimeSpan {
 
     /// Rounded to the nearest millisecond. Throws std::invalid_argument for NaN and for more than 10,000 years.
     static TimeSpan FromSeconds(double seconds);
-    static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60.0); }
-    static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600.0); }
     static TimeSpan FromDays(double days) { return FromSeconds(days * 86400.0); }
 
     double TotalSeconds() const { return static_cast<double>(Ticks) / TICKS_PER_SECOND; }
-    double TotalHours() const { return TotalSeconds() / 3600.0; }
-    double TotalDays() const { return TotalSeconds() / 86400.0; }
 
     // The whole components, each truncated towards zero.
     int Days() const { return static_cast<int>(Ticks / TICKS_PER_SECOND / 86400); }

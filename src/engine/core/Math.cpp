@@ -25,14 +25,6 @@ float Repeat(float value, float length)
     return length > 0.0f ? std::clamp(value - std::floor(value / length) * length, 0.0f, length) : 0.0f;
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, length * 2.0f) - length); }
-
-float DeltaAngle(float from, float to)
-{
-    const float turn = Repeat(to - from, 360.0f);
-    return turn > 180.0f ? turn - 360.0f : turn;
-}
-
 bool Approximately(float left, float right)
 {
     const float relative = 1e-6f * std::max(std::abs(left), std::abs(right));

@@ -35,9 +35,6 @@ float InverseLerp(float from, float to, float value);
 float MoveTowards(float current, float target, float maxDelta);
 /// Wraps `value` into 0..length, also when it is negative.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
-/// The shortest signed turn between two angles, in -180..180 degrees.
-float DeltaAngle(float from, float to);
 /// Equal to within one part in a million.
 bool Approximately(float left, float right);
 /// Critically damped approach; `velocity` carries the motion from call to call.

@@ -32,11 +32,6 @@ float Angle(Vector3 from, Vector3 to)
     return std::atan2(Cross(from, to).Length(), Dot(from, to)) * RAD_TO_DEG;
 }
 
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis)
-{
-    return Dot(axis, Cross(from, to)) < 0.0f ? -Angle(from, to) : Angle(from, to);
-}
-
 Vector3 ClampLength(Vector3 vector, float maxLength)
 {
     const float length = vector.Length();
@@ -47,14 +42,6 @@ Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance)
 {
     return Distance(current, target) <= maxDistance ? target : current + ClampLength(target - current, maxDistance);
 }
-
-Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal)
-{
-    const Vector3 unit = normal.Normalized();
-    return vector - unit * Dot(vector, unit);
-}
-
-Vector3 Reflect(Vector3 direction, Vector3 normal) { return direction - normal * (2.0f * Dot(direction, normal)); }
 
 Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime)
 {

@@ -80,12 +80,8 @@ Vector3 Min(Vector3 a, Vector3 b);
 Vector3 Max(Vector3 a, Vector3 b);
 /// Degrees, 0..180; 0 when either vector is zero.
 float Angle(Vector3 from, Vector3 to);
-/// Degrees, -180..180; positive when the turn about `axis` is.
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis);
 Vector3 ClampLength(Vector3 vector, float maxLength);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistance);
-Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal);
-Vector3 Reflect(Vector3 direction, Vector3 normal);
 Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime);
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
 

@@ -57,13 +57,6 @@ void ParticleSystem::Stop()
     }
 }
 
-void ParticleSystem::Clear()
-{
-    for (const Ref<ParticleSystem>& system : GetComponentsInChildren<ParticleSystem>()) {
-        system->_isPlaying = false;
-    }
-}
-
 void ParticleSystem::ForEachParticle(const ParticleLayer& layer,
                                      const std::function<void(const Particle&)>& visit) const
 {

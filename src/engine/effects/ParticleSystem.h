@@ -36,8 +36,6 @@ public:
     void Play();
     /// Emits no more; the living particles play out.
     void Stop();
-    /// Ends at once, without the stop action.
-    void Clear();
 
     /// Emitting, or with particles left.
     bool IsPlaying() const { return _isPlaying; }

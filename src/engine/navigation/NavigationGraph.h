@@ -25,7 +25,6 @@ public:
 
     /// Loads the graph of the sources as they stand now. Geometry this run of the game has not seen yet is baked first.
     void LoadFromCache();
-    bool IsLoaded() const { return _mesh != nullptr; }
     /// Empty when the graph is.
     std::optional<Vector3> NearestPoint(Vector3 point);
     Path FindPath(Vector3 start, Vector3 destination);

@@ -24,7 +24,6 @@ public:
     void StartPath(Vector3 start, Vector3 destination, const Object& owner, Handler onComplete);
     /// Its handler is never called.
     void CancelCurrentRequest() { _request.reset(); }
-    bool IsDone() const { return !_request; }
     /// What the last completed request found; null before the first and after a failed one.
     const Path* LastPath() const { return _path.HasFailed() ? nullptr : &_path; }
 

@@ -143,12 +143,6 @@ Shape SphereCollider::WorldShape() const
     return Shape::Sphere(GetTransform().TransformPoint(Center()), Radius() * largest);
 }
 
-void CapsuleCollider::SetHeight(float height)
-{
-    _height = height;
-    Reshape();
-}
-
 Shape CapsuleCollider::WorldShape() const
 {
     const Transform& transform = GetTransform();

@@ -114,7 +114,6 @@ public:
 
     /// From tip to tip; below twice the radius the capsule is a ball.
     float Height() const { return _height; }
-    void SetHeight(float height);
 
 private:
     Shape WorldShape() const override;

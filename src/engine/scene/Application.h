@@ -34,9 +34,7 @@ public:
     const std::string& Version() const { return _settings.Version; }
     const std::string& BundleIdentifier() const { return _settings.BundleIdentifier; }
     Vector2 ScreenSize() const { return _settings.ScreenSize; }
-    bool HasFocus() const { return _hasFocus; }
     bool IsPaused() const { return _isPaused; }
-    bool IsQuitting() const { return _isQuitting; }
 
     int TargetFrameRate = 60;
     /// The culture the game asks for. The engine's number formats are those of "en-US" and follow no system locale.

@@ -38,6 +38,8 @@ Ref<SceneObject> SceneObject::FindChild(std::string_view name) const
     return nullptr;
 }
 
+SceneObject& SceneObject::RequireChild(std::string_view name) const { return Require(FindChild(name).Get(), name); }
+
 SceneObject* SceneObject::Parent() const { return _transform.Parent() ? &_transform.Parent()->GetObject() : nullptr; }
 
 void SceneObject::SetLayerRecursively(int layer)

@@ -37,6 +37,8 @@ public:
     SceneObject& AddChild(std::string name, Vector3 localPosition = {});
     /// The first descendant of that name, depth first, active or not.
     Ref<SceneObject> FindChild(std::string_view name) const;
+    /// The same, for one that must be there: it throws an error that names the missing one.
+    SceneObject& RequireChild(std::string_view name) const;
     SceneObject* Parent() const;
     void SetLayerRecursively(int layer);
 

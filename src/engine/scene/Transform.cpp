@@ -125,12 +125,6 @@ void Transform::SetParent(Transform* parent, Keep keep)
     World::Get().RefreshActivity(_object);
 }
 
-int Transform::SiblingIndex() const
-{
-    const auto& siblings = World::Get().SiblingsOf(*this);
-    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
-}
-
 void Transform::SetSiblingIndex(int index)
 {
     auto& siblings = World::Get().SiblingsOf(*this);

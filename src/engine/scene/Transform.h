@@ -69,7 +69,6 @@ public:
     bool IsUnder(const Transform& ancestor) const;
     /// Becomes the last child of `parent`, or a root when that is null.
     void SetParent(Transform* parent, Keep keep = Keep::World);
-    int SiblingIndex() const;
     /// Held to the siblings' range.
     void SetSiblingIndex(int index);
 

@@ -168,15 +168,6 @@ Tween LocalRotate(Transform& target, const Quaternion& to, float duration)
     });
 }
 
-Tween RotateBy(Transform& target, Vector3 angles, float duration)
-{
-    return Start(target, duration, [angles, &target] {
-        return [angles, &target, from = target.LocalRotation()](float share) {
-            target.SetLocalRotation(from * Quaternion::Euler(angles * share));
-        };
-    });
-}
-
 Tween Jump(Transform& target, Vector3 to, float height, int jumps, float duration)
 {
     return Hop(target, POSITION, to, height, jumps, duration);
@@ -190,11 +181,6 @@ Tween LocalJump(Transform& target, Vector3 to, float height, int jumps, float du
 Tween PunchScale(Transform& target, Vector3 punch, float duration, int vibrato, float elasticity)
 {
     return Swing(target, SCALE, Punch(punch, duration, vibrato, elasticity), duration);
-}
-
-Tween PunchPosition(Transform& target, Vector3 punch, float duration, int vibrato, float elasticity)
-{
-    return Swing(target, LOCAL_POSITION, Punch(punch, duration, vibrato, elasticity), duration);
 }
 
 Tween PunchRotation(Transform& target, Vector3 punch, float duration, int vibrato, float elasticity)

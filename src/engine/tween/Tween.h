@@ -87,8 +87,6 @@ Tween Scale(Transform& target, float to, float duration);
 /// The shorter way round.
 Tween Rotate(Transform& target, const Quaternion& to, float duration);
 Tween LocalRotate(Transform& target, const Quaternion& to, float duration);
-/// By Euler angles about its own axes; they may exceed a full turn.
-Tween RotateBy(Transform& target, Vector3 angles, float duration);
 /// To `to` in `jumps` arcs that rise `height` above the straight line; linear unless eased.
 Tween Jump(Transform& target, Vector3 to, float height, int jumps, float duration);
 Tween LocalJump(Transform& target, Vector3 to, float height, int jumps, float duration);
@@ -96,7 +94,6 @@ Tween LocalJump(Transform& target, Vector3 to, float height, int jumps, float du
 // A punch springs out by `punch` and swings back to where it began, `vibrato` swings a second; `elasticity` (0..1) is
 // how far it swings through to the other side.
 Tween PunchScale(Transform& target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
-Tween PunchPosition(Transform& target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 Tween PunchRotation(Transform& target, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
 
 // A shake swings to and fro by `strength` on each axis, `vibrato` swings a second. Each swing strays from the way

@@ -24,8 +24,6 @@ struct Length {
     static constexpr Length Shrink() { return {0.0f, Kind::Shrink}; }
 
     constexpr bool IsPercent() const { return Type == Kind::Percent; }
-    /// Whether it follows the parent's size.
-    constexpr bool IsRelative() const { return Type == Kind::Percent || Type == Kind::Expand; }
     constexpr float InUnits(float room) const { return IsPercent() ? Value * room : Value; }
     constexpr bool operator==(const Length&) const = default;
 };

@@ -114,13 +114,6 @@ Vector2 UiBlock::Position() const
     return {_x.InUnits(_room.X), _y.InUnits(_room.Y)};
 }
 
-Vector2 UiBlock::PositionPercent() const
-{
-    CalculateLayout();
-    AdoptTransformPosition();
-    return {ShareOf(_x, _room.X), ShareOf(_y, _room.Y)};
-}
-
 UiBlock& UiBlock::SetPosition(Length x, Length y)
 {
     _x = x;

@@ -54,7 +54,6 @@ public:
 
     // The position is an offset from the aligned place, x right and y up whatever the alignment.
     Vector2 Position() const;
-    Vector2 PositionPercent() const;
     UiBlock& SetPosition(Length x, Length y);
     UiBlock& SetPosition(Vector2 units) { return SetPosition(units.X, units.Y); }
     UiBlock& SetPositionPercent(Vector2 shares);

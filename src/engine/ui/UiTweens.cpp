@@ -10,11 +10,6 @@ Tween ColorTo(UiBlock& target, Color to, float duration)
     return Value(target, target.Color, to, duration, [&target](Color color) { target.Color = color; });
 }
 
-Tween FadeTo(UiBlock& target, float alpha, float duration)
-{
-    return Value(target, target.Color.A, alpha, duration, [&target](float value) { target.Color.A = value; });
-}
-
 Tween TintTo(ClipMask& target, Color to, float duration)
 {
     return Value(target, target.Tint, to, duration, [&target](Color color) { target.Tint = color; });

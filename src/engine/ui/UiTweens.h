@@ -11,8 +11,6 @@ class UiBlock;
 namespace Tweens {
 
 Tween ColorTo(UiBlock& target, Color to, float duration);
-/// Changes only the alpha.
-Tween FadeTo(UiBlock& target, float alpha, float duration);
 Tween TintTo(ClipMask& target, Color to, float duration);
 
 } // namespace Tweens

@@ -1,10 +1,12 @@
 #include "content/GameTest.h"
+#include "content/audio/Sounds.h"
 #include "content/battle/loot/Loot.h"
 #include "content/battle/pets/Pets.h"
 #include "content/battle/resources/Resources.h"
 #include "content/battle/stats/BattleStats.h"
 #include "content/fighters/DuelTest.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/audio/Audio.h"
 #include "game/battle/actors/ActorHealth.h"
 #include "game/battle/gathering/ResourceObject.h"
 #include "game/battle/items/ItemObject.h"
@@ -16,10 +18,12 @@
 #include "game/progression/stats/StatControllerCore.h"
 #include "game/progression/tokens/PlayerTokenHolderController.h"
 #include "support/EngineTest.h"
+#include "torvelin/audio/SfxLibrary.h"
 #include "torvelin/currency/BalanceManager.h"
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -76,6 +80,22 @@ TEST_F(ArenaLootTest, OneResourceOfEachKindBuysALevelOfItsStatWithItemsFromTheWa
         EXPECT_EQ(Hero->BattleStats->GetStatHolder(resource.EffectedStat)->Level(), 2) << kind.Name();
     }
     EXPECT_EQ(SceneObject::FindAll<PickUp>(Inactive::Include).size(), stock);
+}
+
+TEST_F(ArenaLootTest, AResourceOfAFullStatAnswersWithTheErrorSound)
+{
+    Begin();
+    const auto holder = Hero->BattleStats->GetStatHolder(BattleStats().GatherSpeed);
+    while (!holder->IsMaxLevel()) {
+        holder->LevelUp();
+    }
+    const Object listener;
+    std::set<const AudioClip*> heard;
+    Audio::OnClipPlayed().Connect(listener, [&](const AudioClip& clip, const AudioSource&) { heard.insert(&clip); });
+
+    Resources().Log.Instantiate(IN_REACH * 0.75f, {});
+    const AudioClip* error = Sounds().Library->GetRandomClip(Torvelin::SoundEffects::GatherMaxLevelError);
+    EXPECT_TRUE(Player.WaitUntil([&] { return heard.contains(error); }, 3));
 }
 
 TEST_F(ArenaLootTest, ABrokenChestPaysAndLeavesTheWayFree)

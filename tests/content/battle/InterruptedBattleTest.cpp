@@ -22,8 +22,7 @@ class InterruptedBattleTest : public Testing::GameTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Play("set-save TutorialBasicCompleted true\n set-save TutorialUICompleted true\n"
-                         "wait-scene MainMenu"));
+        ASSERT_TRUE(Play("wait-scene MainMenu"));
         PlayerXpController& xp = *PlayerXpController::Instance();
         xp.AddXp(xp.GetTargetXpOnThisLevel() - BattleXpController::XP_PER_KILL);
         EnterScene(SceneIndex::Arena1);

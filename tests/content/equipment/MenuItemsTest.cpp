@@ -12,8 +12,7 @@ namespace Testing {
 
 void MenuItemsTest::OpenMenu(const std::string& saves)
 {
-    Do("set-save TutorialBasicCompleted true\n set-save TutorialUICompleted true\n set-save CurrentChapter 4\n" +
-       saves + "\n wait-scene MainMenu\n wait 1");
+    Do("set-save CurrentChapter 4\n" + saves + "\n wait-scene MainMenu\n wait 1");
 }
 
 void MenuItemsTest::Do(const std::string& script) { EXPECT_TRUE(Play(script + "\n wait 0.5")); }

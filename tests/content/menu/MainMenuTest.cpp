@@ -27,11 +27,7 @@ namespace {
 
 class MainMenuScreen : public Testing::GameTest {
 protected:
-    void OpenMenu(const std::string& presets = {})
-    {
-        ASSERT_TRUE(Play("set-save TutorialBasicCompleted true\n set-save TutorialUICompleted true\n" + presets +
-                         "\n wait-scene MainMenu\n wait 1"));
-    }
+    void OpenMenu(const std::string& presets = {}) { ASSERT_TRUE(Play(presets + "\n wait-scene MainMenu\n wait 1")); }
 
     template <class Reward, class... Args>
     static Reward& Queue(Args... args)
@@ -126,7 +122,7 @@ TEST_F(MainMenuScreen, TheCharacterHoldsTheEquippedWeaponAndNothingElse)
     const auto held = [this] {
         std::string names;
         for (const auto& weapon : Find("CharacterStage").GetComponentsInChildren<WeaponObjectBase>()) {
-            names += weapon->Data->Name;
+            names += weapon->Data->AssetName;
         }
         return names;
     };

@@ -7,8 +7,7 @@ using MiningSave = Testing::GameTest;
 
 TEST_F(MiningSave, TheSpentTimeIsSavedInTheFrameThatSavesWhatItPaid)
 {
-    ASSERT_TRUE(Play("set-save TutorialBasicCompleted true\n set-save TutorialUICompleted true\n"
-                     "set-save CurrentChapter 4\n set-save OfflineSeconds 3600\n wait-scene MainMenu\n wait 1\n"
+    ASSERT_TRUE(Play("set-save CurrentChapter 4\n set-save OfflineSeconds 3600\n wait-scene MainMenu\n wait 1\n"
                      "tap OpenMining\n wait 1\n tap ClaimMining"));
     EXPECT_GE(Engine::SaveStore::Load("OfflineSeconds", 0), 3600);
 

@@ -26,8 +26,7 @@ class MissionScreen : public Testing::GameTest {
 protected:
     void OpenMissions(const std::string& presets = {}, int chapter = 4)
     {
-        ASSERT_TRUE(Play("set-save TutorialBasicCompleted true\n set-save TutorialUICompleted true\n" + presets +
-                         Format("\n set-save CurrentChapter {}\n", chapter) +
+        ASSERT_TRUE(Play(presets + Format("\n set-save CurrentChapter {}\n", chapter) +
                          "wait-scene MainMenu\n wait 1\n tap OpenMissions\n wait 1"));
     }
 

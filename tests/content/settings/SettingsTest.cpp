@@ -12,11 +12,7 @@ constexpr float SILENT = 1e-5f;
 
 class SettingsInTheMenu : public Testing::GameTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Play("set-save TutorialBasicCompleted true\n set-save TutorialUICompleted true"));
-        ListenFromBoot();
-    }
+    void SetUp() override { ListenFromBoot(); }
 
     void Relaunch()
     {

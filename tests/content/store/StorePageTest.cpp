@@ -16,11 +16,7 @@ namespace {
 
 class StoreScreen : public Testing::GameTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Play("set-save TutorialBasicCompleted true\n set-save TutorialUICompleted true\n"
-                         "wait-scene MainMenu\n wait 1\n tap StoreTab\n wait 1"));
-    }
+    void SetUp() override { ASSERT_TRUE(Play("wait-scene MainMenu\n wait 1\n tap StoreTab\n wait 1")); }
 
     bool IsWhollyInView(std::string_view grid) const
     {

@@ -46,11 +46,6 @@ constexpr float UNARMED_RANGE = 0.1f;
 /// Level with the muzzle of a gun, so that it is held straight.
 constexpr Vector3 AIM_POINT{0, 1.2f, 0};
 
-SceneObject& Socket(const FighterBody& body, std::string_view name)
-{
-    return Require(body.Model.FindChild(name).Get(), name);
-}
-
 Vector3 Middle() { return Vector3::Up() * (Fighters().Height / 2.0f); }
 
 EnemyDetector& AddDetector(SceneObject& parent)
@@ -94,8 +89,8 @@ ActorAnimatorController& AddAimingHands(const FighterBody& body)
 
 void WireWeapon(const FighterBody& body, const GatheringKit& kit)
 {
-    SceneObject& leftHand = Socket(body, "LeftHandSocket");
-    SceneObject& rightHand = Socket(body, "RightHandSocket");
+    SceneObject& leftHand = body.Model.RequireChild("LeftHandSocket");
+    SceneObject& rightHand = body.Model.RequireChild("RightHandSocket");
 
     WeaponSpawner& spawner = body.Weapon;
     spawner.BattleStats = kit.BattleStats;
@@ -148,7 +143,7 @@ void AddBackModels(const FighterBody& body, const GatheringKit& kit)
     back.HarvestStat = BattleStats().GatherSpeed;
     back.EvolutionLibrary = Weapons().Evolutions;
 
-    SceneObject& socket = Socket(body, "BackSocket");
+    SceneObject& socket = body.Model.RequireChild("BackSocket");
     back.WeaponHolder = socket.AddChild("BackWeapons");
     for (const WeaponEvolutionData& evolutions : Weapons().Evolutions->Evolutions) {
         for (WeaponDataSoBase* weapon : evolutions.Weapons) {

@@ -94,7 +94,7 @@ void AddDeath(const FighterBody& body)
     grave.GravePrefab = graves->Grave;
     grave.SpawnParticle = graves->Dust;
     grave.DeathParticle = PooledParticles("DeathPuff");
-    grave.HipsTransform = body.Model.FindChild("Hips")->GetTransform();
+    grave.HipsTransform = body.Model.RequireChild("Hips").GetTransform();
     grave.IgnoreLayer = Mask::NOT_GROUND;
     body.Locomotion.GraveSpawner = grave;
 }

@@ -37,9 +37,7 @@ Ui::Builder AddGroundMark(SceneObject& parent, std::string name)
 
 Ui::Builder AddRing(const Ui::Builder& mark, Color color, float width, float fillAlpha)
 {
-    const auto ring = mark.Shape("Ring", color.WithAlpha(fillAlpha), INFINITE);
-    ring.Get<UiBlock2D>().Border = {.Width = width, .Color = color};
-    return ring;
+    return mark.Shape("Ring", color.WithAlpha(fillAlpha), INFINITE).Outlined(color, width);
 }
 
 TorvelinProgressBar& AddBarLayer(const Ui::Builder& inside, std::string name, const Swatch& swatch)
@@ -86,7 +84,7 @@ ActorInfoBar& AddInfoBar(SceneObject& parent, FighterSide side, NicknameHolder& 
     AddHealthBar(track, isPlayer ? Theme().Green : Theme().Red, health);
 
     const auto badge = root.Shape("Level", Theme().Blue.Main, INFINITE).Size(62).At(Align::Center, -88, 72);
-    badge.Paint(isPlayer ? Theme().Blue : Theme().Purple).Get<UiBlock2D>().Border = {.Width = 5, .Color = Theme().Ink};
+    badge.Paint(isPlayer ? Theme().Blue : Theme().Purple).Outlined(Theme().Ink, 5);
 
     auto& infoBar = object.Add<ActorInfoBar>();
     infoBar.NickHolder = nickname;

@@ -14,11 +14,6 @@ namespace {
 /// Degrees. The clips hold the weapon nearly on the target, and the rig only corrects them.
 constexpr float MAX_AIM_CORRECTION = 20.0f;
 
-Transform& Bone(SceneObject& model, const std::string& name)
-{
-    return Require(model.FindChild(name).Get(), name).GetTransform();
-}
-
 /// A child of the model, or it would trail a running fighter by a frame.
 FollowTransform& AddFollower(SceneObject& model, std::string name)
 {
@@ -44,9 +39,9 @@ TwoBoneIKConstraint& AddArm(SceneObject& rig, const std::string& side, FollowTra
     SceneObject& model = *rig.Parent();
     auto& arm = rig.Add<TwoBoneIKConstraint>();
     arm.Weight = 0.0f;
-    arm.Root = Bone(model, side + "UpperArm");
-    arm.Mid = Bone(model, side + "LowerArm");
-    arm.Tip = Bone(model, side + "Hand");
+    arm.Root = model.RequireChild(side + "UpperArm").GetTransform();
+    arm.Mid = model.RequireChild(side + "LowerArm").GetTransform();
+    arm.Tip = model.RequireChild(side + "Hand").GetTransform();
     arm.Target = target.GetTransform();
     arm.Hint = hint.GetTransform();
     arm.TargetRotationWeight = 0.0f;
@@ -66,8 +61,8 @@ ActorAnimatorController& AddHandRig(SceneObject& model, Ref<Transform> aimTarget
     // Constraints solve in this order: the weapon is aimed before the other hand reaches for it.
     SceneObject& rig = model.AddChild("Rig");
     hands.MainRig = rig.Add<Rig>();
-    hands.LeftHandAimBone = AddAim(rig, Bone(model, "LeftHand"), aimTarget);
-    hands.RightHandAimBone = AddAim(rig, Bone(model, "RightHand"), aimTarget);
+    hands.LeftHandAimBone = AddAim(rig, model.RequireChild("LeftHand").GetTransform(), aimTarget);
+    hands.RightHandAimBone = AddAim(rig, model.RequireChild("RightHand").GetTransform(), aimTarget);
     hands.LeftHandIKBone = AddArm(rig, "Left", *hands.LeftHandTargetIK, *hands.LeftHandHintIK);
     hands.RightHandIKBone = AddArm(rig, "Right", *hands.RightHandTargetIK, *hands.RightHandHintIK);
     return hands;

@@ -38,7 +38,7 @@ void AddJoystick(const Ui::Builder& hud)
     // It takes touches all over the screen, and reaches below it so that its centre, where the base rests, is low.
     const auto area = hud.Group("Joystick").Height(Length::Percent(1.66f)).At(Align::Top);
     const auto base = area.Shape("Base", Theme().Ink.WithAlpha(0.25f), INFINITE).Size(340);
-    base.Get<UiBlock2D>().Border = {8, Theme().Text.WithAlpha(0.7f)};
+    base.Outlined(Theme().Text.WithAlpha(0.7f), 8);
     const auto knob = base.Card("Knob", Theme().Blue).Radius(INFINITE).Size(150);
 
     auto& joystick = area.Add<TorvelinJoystick>();
@@ -104,8 +104,7 @@ void AddKillFeed(const Ui::Builder& hud)
 /// A dark pill in the top line, with an icon over its left end. Returns its label.
 Ui::Builder FillPill(const Ui::Builder& room, std::string_view icon, Color color)
 {
-    const auto pill = room.Shape("Pill", color, INFINITE).Margin({.Left = 30});
-    pill.Get<UiBlock2D>().Border = {Theme().Outline, Theme().Ink};
+    const auto pill = room.Shape("Pill", color, INFINITE).Margin({.Left = 30}).Outlined();
     room.Icon(icon, 120).At(Align::Left);
     return pill.Label("", Theme().HeadingFont).Size(Ui::FILL, Ui::FILL).Margin({.Left = 80, .Right = 24});
 }

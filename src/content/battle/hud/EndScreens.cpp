@@ -7,6 +7,7 @@
 #include "content/progression/Progression.h"
 #include "content/progression/RewardGrid.h"
 #include "content/scenes/SceneBasics.h"
+#include "game/battle/level_end/BattleEnding.h"
 #include "game/battle/level_end/LevelEndPanel.h"
 #include "game/progression/xp/BattleXpController.h"
 #include "torvelin/boot/SceneComponents.h"
@@ -38,42 +39,6 @@ struct Outcome {
     Color Rays;
     SoundEffects Jingle;
     GameEvent* Event;
-};
-
-/// Waits for the last pick-ups, then shows an end screen and pays the XP. A player who leaves meanwhile is paid at
-/// once.
-class BattleEnding final : public Component {
-public:
-    Ref<BattleXpController> Xp;
-
-    void Begin(SceneObject& screen)
-    {
-        _screen = screen;
-        Invoke(Arenas().EndDelay, [this] { Finish(); });
-    }
-
-    /// On quitting, while the services that take the payment are still there.
-    int Order() const override { return -100; }
-
-private:
-    void PauseChanged(bool /*isPaused*/) override { Finish(); }
-    void Quitting() override { Finish(); }
-
-    void Finish()
-    {
-        const Ref<SceneObject> screen = std::exchange(_screen, {});
-        if (!screen) {
-            return;
-        }
-        // Not before now: the winning kill is reported after the win.
-        Xp->SetActive(false);
-        screen->SetActive(true);
-        screen->GetComponent<LevelEndPanel>()->SpawnRewardViews();
-        // Last, since it resets the amount that the panel lists.
-        Xp->PayReward();
-    }
-
-    Ref<SceneObject> _screen;
 };
 
 void AddRewardList(const Ui::Builder& parent, LevelEndPanel& rewards)
@@ -126,6 +91,7 @@ BattleXpController& AddEnding(bool canBeLost)
 
     auto& ending = object.Add<BattleEnding>();
     ending.Xp = xp;
+    ending.Delay = Arenas().EndDelay;
 
     const UiTheme& theme = Theme();
     const auto screens = Ui::Builder::Screen("EndScreens", ScreenOrder::SCREEN + 1);

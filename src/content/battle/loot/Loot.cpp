@@ -7,6 +7,7 @@
 #include "content/battle/resources/PropParts.h"
 #include "content/battle/stats/BattleStats.h"
 #include "content/effects/Particles.h"
+#include "content/files/ValueReaders.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Static.h"
 #include "engine/effects/ParticleSystem.h"
@@ -72,15 +73,7 @@ struct ChestKind {
 Static<LootTemplates> loot;
 Static<DropTable> deathLoot;
 
-DropRange ReadRange(const AssetNode& node)
-{
-    const std::vector<AssetNode> ends = node.Items();
-    if (!node.Check(ends.size() == 2, "[least, most]")) {
-        return {};
-    }
-    const int least = ends[0].IntIn(0);
-    return {least, ends[1].IntIn(least)};
-}
+DropRange ReadRange(const AssetNode& node) { return ReadIntRange<DropRange>(node, 0, "[least, most]"); }
 
 DropTable ReadDropTable(const AssetNode& node)
 {

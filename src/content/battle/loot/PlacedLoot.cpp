@@ -4,6 +4,7 @@
 #include "content/battle/BattleShared.h"
 #include "content/battle/resources/PropParts.h"
 #include "content/effects/Particles.h"
+#include "content/files/ValueReaders.h"
 #include "content/progression/Progression.h"
 #include "engine/assets/AssetNode.h"
 #include "engine/audio/AudioClip.h"

@@ -3,6 +3,7 @@
 #include "content/battle/BattleShared.h"
 #include "content/battle/resources/PropParts.h"
 #include "content/effects/Particles.h"
+#include "content/files/ValueReaders.h"
 #include "content/progression/Progression.h"
 #include "engine/assets/AssetNode.h"
 #include "engine/core/Static.h"
@@ -69,8 +70,8 @@ void BuildEquipment(SceneObject& root, const Model& model, const std::string& gl
 
     auto& pickUp = root.Add<EquipmentRewardObject>();
     pickUp.ColorLibrary = Progression().RarityColors;
-    pickUp.BorderColorFx = card.FindChild("Border")->Add<Torvelin::MaterialFx>();
-    pickUp.BackgroundColorFx = card.FindChild("Background")->Add<Torvelin::MaterialFx>();
+    pickUp.BorderColorFx = card.RequireChild("Border").Add<Torvelin::MaterialFx>();
+    pickUp.BackgroundColorFx = card.RequireChild("Background").Add<Torvelin::MaterialFx>();
     pickUp.IconBlocks.push_back(AddWorldLabel(card, "Item", 0.0f).Icon(nullptr, CARD_ICON_SIZE));
     pickUp.CommonFx = AddRarityGlow(looks, glow, EquipmentRarity::Common);
     pickUp.UncommonFx = AddRarityGlow(looks, glow, EquipmentRarity::Uncommon);

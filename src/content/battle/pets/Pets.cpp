@@ -5,6 +5,7 @@
 #include "content/battle/resources/PropParts.h"
 #include "content/battle/weapons/CombatTexts.h"
 #include "content/effects/Particles.h"
+#include "content/files/ValueReaders.h"
 #include "content/progression/Readers.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -33,7 +34,6 @@ using namespace Game;
 
 namespace {
 
-constexpr float SHOT_LIFETIME = 1.0f;
 constexpr Vector3 SHOT_ZONE{0.3f, 1.0f, 0.3f};
 
 /// What all pets share.
@@ -74,7 +74,7 @@ ProjectileDataSo* ReadShot(const AssetNode& node, LayerMask targets, std::functi
     const Model* model = node["Model"].Reference<Model>();
     auto& data = node.Define<ProjectileDataSo>(node["Model"].Text());
     data.Speed = node["Speed"].PositiveFloat();
-    data.LifeTime = SHOT_LIFETIME;
+    data.LifeTime = node["LifeTime"].PositiveFloat();
     data.CollisionMask = targets;
     const std::string trail = ReadEffectName(node["Trail"]);
     const std::string hitEffect = ReadEffectName(node["HitEffect"]);
@@ -104,7 +104,7 @@ SkillBuilder ReadAttack(const AssetNode& node)
                const PetBody& body) -> PetSkillCore& {
         auto& skill = body.Root.Add<PetAttackSkill>();
         skill.ProjectileData = shot;
-        skill.FirePoints.emplace_back(body.Model.FindChild("FirePoint")->GetTransform());
+        skill.FirePoints.emplace_back(body.Model.RequireChild("FirePoint").GetTransform());
         skill.FollowCharacter = body.Follow;
         return skill;
     };
@@ -118,7 +118,7 @@ SkillBuilder ReadLoot(const AssetNode& node)
     return [shot, radius = node["Radius"].PositiveFloat()](const PetBody& body) -> PetSkillCore& {
         auto& skill = body.Root.Add<PetLootSkill>();
         skill.ProjectileData = shot;
-        skill.FirePoint = body.Model.FindChild("FirePoint")->GetTransform();
+        skill.FirePoint = body.Model.RequireChild("FirePoint").GetTransform();
         skill.FollowCharacter = body.Follow;
         skill.DetectionLayerMask = Mask::GATHERABLES;
         skill.Radius = radius;

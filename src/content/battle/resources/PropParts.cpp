@@ -1,20 +1,12 @@
 #include "content/battle/resources/PropParts.h"
 
-#include "content/effects/Particles.h"
-#include "engine/assets/AssetNode.h"
-#include "engine/effects/ParticleEffect.h"
 #include "engine/effects/Spin.h"
 #include "engine/navigation/NavigationMarkers.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
-#include "engine/render/model/ModelLayout.h"
-#include "engine/scene/Pool.h"
 #include "engine/ui/ScreenSpace.h"
-#include "torvelin/audio/AudioPlayer.h"
-
-#include <algorithm>
 
 namespace Content {
 
@@ -22,7 +14,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr float OBSTACLE_RADIUS = 0.85f;
 /// Where the capsule's straight side ends: above the height that shots are aimed at.
 constexpr float OBSTACLE_SHOULDER = 1.7f;
 
@@ -33,35 +24,7 @@ constexpr float SPIN_SPEED = 110.0f;
 constexpr float LABEL_SCALE = 0.01f;
 constexpr float LABEL_SPACING = 4.0f;
 
-constexpr float PITCH_STEP = 0.05f;
-constexpr float TOP_PITCH = 1.6f;
-constexpr float PITCH_RESET_SECONDS = 0.8f;
-
 } // namespace
-
-std::string ReadEffectName(const AssetNode& node)
-{
-    const auto* effect = node.Reference<ParticleEffect>();
-    return effect ? effect->AssetName : std::string();
-}
-
-const Model* ReadModelWith(const AssetNode& node, std::initializer_list<std::string_view> nodeNames)
-{
-    const Model* model = node.Reference<Model>();
-    if (model == nullptr) {
-        return nullptr;
-    }
-    for (const std::string_view name : nodeNames) {
-        const auto isNamed = [name](const auto& part) { return part.Name == name; };
-        node.Check(std::ranges::any_of(model->Layout().Nodes, isNamed), Format("a model with the node \"{}\"", name));
-    }
-    return model;
-}
-
-std::function<void()> SpawnEffectAt(SceneObject& place, std::string_view effect)
-{
-    return [&place, prefab = PooledParticles(effect)] { Pool::Spawn(prefab, place.GetTransform().Position()); };
-}
 
 SceneObject& MakeObstacle(SceneObject& root, int layer)
 {
@@ -115,17 +78,6 @@ Ui::Builder AddWorldLabel(SceneObject& parent, std::string name, float height)
     SceneObject& label = holder.AddChild(std::move(name));
     label.Add<WorldSpace>();
     return Ui::Builder(label).Size(Ui::FIT, Ui::FIT).AsRow(LABEL_SPACING);
-}
-
-Torvelin::AudioPlayer& AddRisingSound(SceneObject& object, AudioClip* clip)
-{
-    auto& player = object.Add<Torvelin::AudioPlayer>();
-    player.Clips = {clip};
-    player.IncreasingPitch = true;
-    player.PitchIncreasePerPlay = PITCH_STEP;
-    player.MaxPitch = TOP_PITCH;
-    player.PitchResetCooldown = PITCH_RESET_SECONDS;
-    return player;
 }
 
 } // namespace Content

@@ -3,6 +3,8 @@
 #include "content/audio/Sounds.h"
 #include "content/battle/BattleShared.h"
 #include "content/battle/resources/PropParts.h"
+#include "content/effects/Particles.h"
+#include "content/files/ValueReaders.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Static.h"
 #include "engine/effects/FloatingNumber.h"
@@ -69,7 +71,7 @@ void AddModels(ResourceObject& resource, const Model& model)
     resource.ModelRoot = root.GetTransform();
     resource.FullModel = AddWholeModel(root, model);
     resource.DamagedModel = model.Instantiate(root);
-    resource.CollectiblesRoot = resource.DamagedModel->FindChild("Stages")->GetTransform();
+    resource.CollectiblesRoot = resource.DamagedModel->RequireChild("Stages").GetTransform();
     // The whole model stands in for the stages until the first hit shows them.
     for (const Transform* stage : resource.CollectiblesRoot->Children()) {
         stage->GetObject().SetActive(false);

@@ -44,6 +44,7 @@ void ReadBattle(const AssetNode& root)
     ReadShake(root["LightShake"], *BattleValues().LightShake);
     ReadShake(root["HeavyShake"], *BattleValues().HeavyShake);
     arenas->EndDelay = root["EndDelay"].PositiveFloat();
+    arenas->PadCostFactor = root["PadCostFactor"].PositiveFloat();
     for (const AssetNode& tip : root["Tips"].Items()) {
         arenas->Tips.push_back(tip.Text());
     }

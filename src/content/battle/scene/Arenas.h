@@ -40,6 +40,8 @@ struct ArenaAssets {
     LavaPlan Lava;
     CameraPlan Camera;
     float EndDelay = 0.0f; ///< Seconds from the deciding blow to the end screen, in which the last pick-ups land.
+    /// Of a jump in a path, against the same way on foot. Below 1, bots like the jump better.
+    float PadCostFactor = 1.0f;
     std::vector<std::string> Tips;
 };
 

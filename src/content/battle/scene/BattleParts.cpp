@@ -10,17 +10,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ShaderVariantCollection.h"
 #include "engine/render/VirtualCamera.h"
-#include "game/battle/actors/ActorHealth.h"
+#include "engine/tween/Tween.h"
 #include "game/battle/arena/RendererHelpers.h"
 #include "game/battle/camera/RangeFraming.h"
+#include "game/battle/flow/AliveCounter.h"
 #include "game/battle/flow/BattleStartSequenceController.h"
 #include "game/battle/kills/KillInfoCollector.h"
 #include "game/battle/lava/LavaViews.h"
 #include "torvelin/camera/CameraShake.h"
 #include "torvelin/camera/CameraTargetAssigner.h"
 #include "torvelin/levels/LevelManager.h"
-
-#include <algorithm>
 
 using namespace Engine;
 using namespace Game;
@@ -69,24 +68,11 @@ void AddBattleMusic()
     });
 }
 
-void CountFighters()
-{
-    const auto count = std::ranges::count_if(SceneObject::FindAll<ActorHealth>(),
-                                             [](const Ref<ActorHealth>& fighter) { return !fighter->IsDead(); });
-    BattleValues().AliveCount->SetValue(static_cast<int>(count));
-}
-
 void AddReferee()
 {
     SceneObject& referee = SceneObject::Create("Referee");
     referee.Add<KillInfoCollector>();
-    OnMoment(referee, ExecutionTime::Started).Connect(referee, [&referee] {
-        CountFighters();
-        for (const Ref<ActorHealth>& fighter : SceneObject::FindAll<ActorHealth>()) {
-            // The first notice of a death, so the count is down before the kill is reported.
-            fighter->OnDeathEvent.Connect(referee, CountFighters);
-        }
-    });
+    referee.Add<AliveCounter>().AliveCount = BattleValues().AliveCount;
     for (GameEvent* outcome : {BattleEvents().Won, BattleEvents().Lost}) {
         OnEvent(referee, outcome).Connect(referee, [&referee] { BattleEvents().Ended->Raise(&referee); });
     }

@@ -5,10 +5,10 @@
 #include "content/battle/fighters/FighterBody.h"
 #include "content/battle/loot/Loot.h"
 #include "content/battle/pets/Pets.h"
-#include "content/battle/resources/PropParts.h"
 #include "content/battle/resources/Resources.h"
 #include "content/battle/stats/BattleStats.h"
 #include "content/effects/Particles.h"
+#include "content/files/ValueReaders.h"
 #include "content/progression/Progression.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioClip.h"
@@ -36,6 +36,10 @@ using namespace Engine;
 using namespace Game;
 
 namespace {
+
+constexpr float PITCH_STEP = 0.05f;
+constexpr float TOP_PITCH = 1.6f;
+constexpr float PITCH_RESET_SECONDS = 0.8f;
 
 /// assets/data/battle/gathering.json
 struct KitSettings {
@@ -85,7 +89,7 @@ GatheringTool& AddTool(const FighterBody& body, SceneObject& gatherer, BattleSta
     detector.DetectionRadius = settings->DetectionRadius;
     detector.DotProductThreshold = settings->DotProductThreshold;
 
-    SceneObject& held = body.Model.FindChild("ToolSocket")->AddChild("Tools");
+    SceneObject& held = body.Model.RequireChild("ToolSocket").AddChild("Tools");
     held.SetActive(false);
     body.Health.CloseOnDeath.emplace_back(held);
     auto& models = gatherer.Add<HarvestToolRoot>();
@@ -123,6 +127,18 @@ std::pair<ItemMagnet&, RewardMagnet&> AddMagnets(const FighterBody& body, SceneO
     rewards.MagnetRadius = settings->RewardMagnetRadius;
     rewards.AliveActorCount = BattleValues().AliveCount;
     return {items, rewards};
+}
+
+/// Plays a clip a little higher each time, as long as the plays follow closely.
+Torvelin::AudioPlayer& AddRisingSound(SceneObject& object, AudioClip* clip)
+{
+    auto& player = object.Add<Torvelin::AudioPlayer>();
+    player.Clips = {clip};
+    player.IncreasingPitch = true;
+    player.PitchIncreasePerPlay = PITCH_STEP;
+    player.MaxPitch = TOP_PITCH;
+    player.PitchResetCooldown = PITCH_RESET_SECONDS;
+    return player;
 }
 
 void AddPlayerMagnets(const FighterBody& body, SceneObject& gatherer, ResourceInventory& inventory)

@@ -33,11 +33,6 @@ constexpr float LASER_WIDTH = 0.14f;
 /// The muzzle is about so far ahead of the fighter, from whom the range is measured.
 constexpr float MUZZLE_REACH = 1.0f;
 
-Transform& Node(SceneObject& weapon, std::string_view name)
-{
-    return Require(weapon.FindChild(name).Get(), name).GetTransform();
-}
-
 void AddLaser(SceneObject& muzzle, const WeaponDesign& design)
 {
     auto& line = muzzle.AddChild("Laser").Add<LineRenderer>();
@@ -55,10 +50,10 @@ void AddLaser(SceneObject& muzzle, const WeaponDesign& design)
 WeaponObjectBase& AddGun(SceneObject& root, const WeaponDesign& design, bool isInBattle)
 {
     auto& gun = root.Add<GunObject>();
-    gun.LeftHandIKPos = Node(root, LEFT_GRIP);
-    gun.LeftHandHintIKPos = Node(root, LEFT_HINT);
+    gun.LeftHandIKPos = root.RequireChild(LEFT_GRIP).GetTransform();
+    gun.LeftHandHintIKPos = root.RequireChild(LEFT_HINT).GetTransform();
 
-    SceneObject& muzzle = Node(root, MUZZLE).GetObject();
+    SceneObject& muzzle = root.RequireChild(MUZZLE);
     gun.MuzzleFlash = AddParticles(muzzle, "MuzzleFlash");
     gun.MuzzleFlash->Tint = design.Color;
     if (isInBattle) {
@@ -70,8 +65,8 @@ WeaponObjectBase& AddGun(SceneObject& root, const WeaponDesign& design, bool isI
 WeaponObjectBase& AddBow(SceneObject& root)
 {
     auto& bow = root.Add<BowObject>();
-    bow.RightHandIKPos = Node(root, RIGHT_GRIP);
-    bow.RightHandHintIKPos = Node(root, RIGHT_HINT);
+    bow.RightHandIKPos = root.RequireChild(RIGHT_GRIP).GetTransform();
+    bow.RightHandHintIKPos = root.RequireChild(RIGHT_HINT).GetTransform();
 
     auto& draw = root.Add<BowIKAnimation>();
     draw.SkinnedMeshRenderer = root.GetComponentInChildren<SkinnedMeshRenderer>(Inactive::Include);
@@ -119,7 +114,7 @@ Prefab HeldWeaponTemplate(const WeaponDesign& design)
 
         WeaponObjectBase& weapon = AddWeaponOfKind(root, design, isInBattle);
         weapon.ProcessController = root.Add<FireProcess>();
-        weapon.FirePoint = Node(root, MUZZLE);
+        weapon.FirePoint = root.RequireChild(MUZZLE).GetTransform();
         weapon.FireSfxPlayer = AddWorldSfx(root, design.Sound);
     });
 }

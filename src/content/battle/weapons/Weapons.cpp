@@ -2,6 +2,7 @@
 
 #include "content/battle/BattleShared.h"
 #include "content/battle/weapons/WeaponTemplates.h"
+#include "content/files/ValueReaders.h"
 #include "content/wiring/Wiring.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetLoader.h"
@@ -9,7 +10,6 @@
 #include "engine/effects/ParticleEffect.h"
 #include "engine/render/Model.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/model/ModelLayout.h"
 #include "game/battle/projectiles/ProjectileDataSo.h"
 #include "game/battle/stats/WeaponEvolutionLibrary.h"
 #include "game/battle/weapons/WeaponDataSoBase.h"
@@ -69,26 +69,11 @@ void SetGrip(WeaponDataSoBase& weapon, WeaponKind kind)
     weapon.HoldOnRightHand = weapon.NotIK;
 }
 
-bool HasNode(const Model& model, std::string_view name)
-{
-    try {
-        return std::ranges::count(model.Layout().Nodes, name, &ModelNode::Name) > 0;
-    } catch (const std::runtime_error&) {
-        // The model does not hold together, which is reported with its own file.
-        return false;
-    }
-}
-
 const Model* ReadHeldModel(const AssetNode& node, WeaponKind kind)
 {
-    const Model* model = node.Reference<Model>();
-    if (!model) {
-        return nullptr;
-    }
-    node.Check(Assets::Find<Model>(BackModelName(model->AssetName)) != nullptr, "a weapon with a model for the back");
-    for (const std::string_view name : RequiredNodes(kind)) {
-        node.Check(HasNode(*model, name), Format("a model with a node \"{}\"", name));
-    }
+    const Model* model = ReadModelWith(node, RequiredNodes(kind));
+    node.Check(!model || Assets::Find<Model>(BackModelName(model->AssetName)) != nullptr,
+               "a weapon with a model for the back");
     return model;
 }
 

@@ -1,5 +1,6 @@
 #include "content/battle/world/ArenaLayout.h"
 
+#include "content/battle/resources/PropParts.h"
 #include "engine/assets/AssetNode.h"
 
 #include <algorithm>
@@ -11,14 +12,12 @@ namespace Content {
 
 namespace {
 
-constexpr float FULL_TURN = 360.0f;
 constexpr int MAX_RING = 64;
 
 // What the models take up.
 constexpr float ROCK_RADIUS = 1.1f;
 constexpr float TREE_RADIUS = 0.65f;
 constexpr Vector2 WALL_HALF_SIZE{2.0f, 0.55f};
-constexpr float SOLID_LOOT_RADIUS = 0.85f;
 constexpr float PICK_UP_RADIUS = 0.5f;
 constexpr float PAD_RADIUS = 1.2f;
 constexpr float FIGHTER_RADIUS = 0.5f;
@@ -74,7 +73,7 @@ public:
     void ReadLoot(const AssetNode& entry, float turn)
     {
         LootSpot spot{entry["Kind"].Enum<LootKind>(), {}};
-        const float radius = spot.IsSolid() ? SOLID_LOOT_RADIUS : PICK_UP_RADIUS;
+        const float radius = spot.IsSolid() ? OBSTACLE_RADIUS : PICK_UP_RADIUS;
         spot.Area = Claim(entry, Place(entry, turn, radius), spot.IsSolid());
         _layout.Loot.push_back(spot);
     }

@@ -71,4 +71,7 @@ public:
     void Read(const Engine::AssetNode& root);
 };
 
+/// An opaque colour, `shade` times as bright.
+inline Engine::Color Shaded(Engine::Color color, float shade) { return (color * shade).WithAlpha(1); }
+
 } // namespace Content

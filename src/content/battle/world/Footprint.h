@@ -6,6 +6,8 @@
 
 namespace Content {
 
+inline constexpr float FULL_TURN = 360.0f;
+
 /// The patch of ground that something takes up: a rectangle with rounded corners, of which a circle is one.
 struct Footprint {
     Engine::Vector3 Center; ///< Its height is that of the ground it lies on, and counts in no distance.

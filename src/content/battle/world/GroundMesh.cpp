@@ -5,7 +5,6 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
-#include <span>
 
 using namespace Engine;
 
@@ -28,15 +27,6 @@ constexpr float SHADING_DEPTH = 0.04f;
 constexpr float FINE_NOISE_SHARE = 0.25f;
 constexpr float FINE_NOISE_SCALE = 2.7f;
 
-constexpr float LIP_HEIGHT = 0.24f;
-constexpr float LIP_WIDTH = 0.45f;
-constexpr float LIP_OVERHANG = 0.12f;
-constexpr int PLANK_COUNT = 6;
-constexpr float ODD_PLANK_SHADE = 0.9f;
-constexpr float RAIL_SHARE = 0.07f;
-
-Color Shaded(Color color, float shade) { return (color * shade).WithAlpha(1); }
-
 /// Smooth, 0..1, and the same on every run.
 float ValueNoise(Vector3 point, int seed)
 {
@@ -57,19 +47,6 @@ float Blotches(Vector3 point, float size, int seed)
 {
     const Vector3 turned = Vector3{point.X * 0.8f + point.Z * 0.6f, 0, point.Z * 0.8f - point.X * 0.6f} / size;
     return Lerp(ValueNoise(turned, seed), ValueNoise(point * (FINE_NOISE_SCALE / size), ~seed), FINE_NOISE_SHARE);
-}
-
-/// A flat face. Its corners run clockwise as seen from the front.
-void AddFace(Mesh& mesh, std::span<const Vector3> corners, Color color)
-{
-    const Vector3 normal = Cross(corners[1] - corners[0], corners.back() - corners[0]).Normalized();
-    const auto first = static_cast<std::uint32_t>(mesh.Positions.size());
-    for (const Vector3 corner : corners) {
-        const std::uint32_t index = mesh.AddVertex(corner, normal, color);
-        if (index >= first + 2) {
-            mesh.AddTriangle(first, index - 1, index);
-        }
-    }
 }
 
 /// Cuts the floor along the outlines of trails and patches, so that they have crisp edges and no pixel is drawn twice.
@@ -198,45 +175,6 @@ private:
     Mesh _mesh;
 };
 
-void AddCliff(Mesh& mesh, const Terrace& terrace, const ArenaSkin& skin)
-{
-    std::vector<Vector3> below = terrace.Outline(0, 0);
-    const auto climbTo = [&](float growth, float height, Color color) {
-        std::vector<Vector3> above = terrace.Outline(growth, height);
-        for (std::size_t i = 0; i < above.size(); ++i) {
-            const std::size_t next = (i + 1) % above.size();
-            AddFace(mesh, std::array{below[i], below[next], above[next], above[i]}, color);
-        }
-        below = std::move(above);
-    };
-    const float underLip = terrace.Height - LIP_HEIGHT;
-    climbTo(0, underLip / 2, skin.TerraceSide.Rim);
-    climbTo(0, underLip, skin.TerraceSide.Fill);
-    climbTo(LIP_OVERHANG, underLip + LIP_HEIGHT / 4, skin.TerraceTop.Rim);
-    climbTo(0, terrace.Height, skin.TerraceTop.Rim);
-    climbTo(-LIP_WIDTH, terrace.Height, skin.TerraceTop.Rim);
-}
-
-void AddRamp(Mesh& mesh, const Ramp& ramp, const ArenaSkin& skin)
-{
-    const std::array<Vector3, 4> corners = ramp.Corners();
-    const auto at = [&](float across, float up) {
-        return Lerp(Lerp(corners[0], corners[1], across), Lerp(corners[3], corners[2], across), up);
-    };
-    const auto addBoard = [&](float left, float right, float from, float to, Color color) {
-        AddFace(mesh, std::array{at(left, from), at(left, to), at(right, to), at(right, from)}, color);
-    };
-    for (int plank = 0; plank < PLANK_COUNT; ++plank) {
-        const float from = static_cast<float>(plank) / PLANK_COUNT;
-        addBoard(RAIL_SHARE, 1 - RAIL_SHARE, from, from + 1.0f / PLANK_COUNT,
-                 Shaded(skin.Planks.Fill, plank % 2 == 0 ? 1.0f : ODD_PLANK_SHADE));
-    }
-    addBoard(0, RAIL_SHARE, 0, 1, skin.Planks.Rim);
-    addBoard(1 - RAIL_SHARE, 1, 0, 1, skin.Planks.Rim);
-    AddFace(mesh, std::array{corners[0], corners[3].Flat(), corners[3]}, skin.Planks.Rim);
-    AddFace(mesh, std::array{corners[1], corners[2], corners[2].Flat()}, skin.Planks.Rim);
-}
-
 } // namespace
 
 Mesh BuildFloorMesh(const ArenaLayout& layout, const ArenaSkin& skin)
@@ -251,27 +189,6 @@ Mesh BuildFloorMesh(const ArenaLayout& layout, const ArenaSkin& skin)
         }
     }
     return painter.TakeMesh();
-}
-
-Mesh BuildCliffMesh(const ArenaLayout& layout, const ArenaSkin& skin)
-{
-    Mesh mesh;
-    for (const Terrace& terrace : layout.Terraces) {
-        AddCliff(mesh, terrace, skin);
-    }
-    return mesh;
-}
-
-Mesh BuildTerraceMesh(const ArenaLayout& layout, const ArenaSkin& skin)
-{
-    Mesh mesh;
-    for (const Terrace& terrace : layout.Terraces) {
-        AddFace(mesh, terrace.Outline(-LIP_WIDTH, terrace.Height), skin.TerraceTop.Fill);
-        for (const Ramp& ramp : terrace.Ramps) {
-            AddRamp(mesh, ramp, skin);
-        }
-    }
-    return mesh;
 }
 
 } // namespace Content

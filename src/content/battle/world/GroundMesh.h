@@ -11,9 +11,5 @@ class ArenaSkin;
 
 /// The floor, out to farther than a camera over the arena sees, with its patches and trails cut into it.
 Engine::Mesh BuildFloorMesh(const ArenaLayout& layout, const ArenaSkin& skin);
-/// The terraces' sides and rims, which char, so that they still show in the lava.
-Engine::Mesh BuildCliffMesh(const ArenaLayout& layout, const ArenaSkin& skin);
-/// The terraces' tops and ramps, which melt.
-Engine::Mesh BuildTerraceMesh(const ArenaLayout& layout, const ArenaSkin& skin);
 
 } // namespace Content

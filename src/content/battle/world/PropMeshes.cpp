@@ -13,7 +13,6 @@ namespace Content {
 
 namespace {
 
-constexpr float FULL_TURN = 360.0f;
 constexpr float DENSITY_AREA = 100.0f;
 constexpr float SCATTER_MARGIN = 4.0f; ///< Past the edge.
 constexpr float CLUMP_RADIUS = 1.1f;

@@ -3,6 +3,7 @@
 #include "content/battle/world/ArenaSkin.h"
 #include "content/battle/world/GroundMesh.h"
 #include "content/battle/world/PropMeshes.h"
+#include "content/battle/world/TerraceMeshes.h"
 #include "engine/core/Static.h"
 #include "engine/render/Preparation.h"
 #include "engine/render/StaticScenery.h"
@@ -53,7 +54,7 @@ std::shared_ptr<Mesh> MeshOf(const ArenaLayout& layout, const ArenaSkin& skin, s
 
 void AddSkinScenery(SceneObject& parent, const ArenaLayout& layout, const ArenaSkin& skin)
 {
-    SceneObject& object = parent.AddChild(skin.Name);
+    SceneObject& object = parent.AddChild(skin.AssetName);
     object.Add<StaticScenery>();
     for (std::size_t piece = 0; piece < PIECES.size(); ++piece) {
         auto& renderer = object.AddChild(PIECES[piece].Name).Add<MeshRenderer>();

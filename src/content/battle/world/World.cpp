@@ -32,8 +32,6 @@ constexpr int EDGE_SIDES = 48;
 constexpr float EDGE_HEIGHT = 12.0f;
 constexpr float EDGE_THICKNESS = 3.0f;
 constexpr float PAD_TRIGGER_RADIUS = 0.6f;
-/// Below 1, so that bots like a jump better than the walk.
-constexpr float PAD_COST_FACTOR = 0.6f;
 constexpr float LOOT_YAW_SPREAD = 30.0f;
 
 // From the battle camera, which is about 50 units off.
@@ -102,7 +100,7 @@ void AddEdge(SceneObject& world, const ArenaLayout& layout)
     SceneObject& edge = AddSolids(world, "Edge", Layer::EDGE);
     const float length = 2 * PI * (layout.Radius + 2 * EDGE_THICKNESS) / EDGE_SIDES;
     for (int side = 0; side < EDGE_SIDES; ++side) {
-        const float yaw = 360.0f * static_cast<float>(side) / EDGE_SIDES;
+        const float yaw = FULL_TURN * static_cast<float>(side) / EDGE_SIDES;
         const Footprint area{Polar(yaw, layout.Radius + EDGE_THICKNESS / 2), yaw, {}};
         AddAt(edge, "Side", area).Add<BoxCollider>(Vector3(length, 2 * EDGE_HEIGHT, EDGE_THICKNESS));
     }
@@ -120,13 +118,13 @@ void AddJumpPad(SceneObject& world, const PadSpot& spot)
     auto& pad = object.Add<JumpPad>();
     pad.JumpPower = spot.JumpHeight;
     pad.LandingPoint = landing;
-    pad.Spring = model.FindChild("Spring")->GetTransform();
+    pad.Spring = model.RequireChild("Spring").GetTransform();
     pad.JumpSfxPlayer = AddWorldSfx(object, SoundEffects::JumpPad);
 
     auto& link = object.Add<AIJumpPad>();
     link.LandingPoint = landing;
     link.Spring = pad.Spring;
-    link.CostFactor = PAD_COST_FACTOR;
+    link.CostFactor = Arenas().PadCostFactor;
 }
 
 void AddLight(SceneObject& world, int mapNo)

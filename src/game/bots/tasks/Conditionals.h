@@ -56,18 +56,22 @@ private:
     virtual bool SensesAnything() const = 0;
 };
 
+/// Whether a fighter is in sight.
 class CanSeeActor final : public SightConditional {
     bool SensesAnything() const override;
 };
 
+/// Whether a health pack is in sight.
 class CanSeeHealth final : public SightConditional {
     bool SensesAnything() const override;
 };
 
+/// Whether an item is in sight.
 class CanSeeItem final : public SightConditional {
     bool SensesAnything() const override;
 };
 
+/// Whether a resource is in sight.
 class CanSeeResource final : public SightConditional {
     bool SensesAnything() const override;
 };

@@ -16,6 +16,7 @@ namespace {
 // In attack ranges.
 constexpr float TOO_NEAR_RATIO = 0.2f;
 constexpr float BACK_OFF_RATIO = 0.8f;
+constexpr float CLOSE_IN_RATIO = 0.85f;
 
 bool IsTooNear(const BotBrain& brain, const ActorHealth& enemy)
 {
@@ -45,6 +46,15 @@ TaskStatus Chasing::OnUpdate()
     } else {
         GoTo(enemy);
     }
+    return TaskStatus::Success;
+}
+
+TaskStatus CloseIn::OnUpdate()
+{
+    if (!Quarry || Distance(Quarry->Position(), Brain->GetPosition()) <= CLOSE_IN_RATIO * Brain->Range()) {
+        return TaskStatus::Failure;
+    }
+    GoTo(*Quarry);
     return TaskStatus::Success;
 }
 

@@ -21,6 +21,15 @@ private:
     float _chasingStartTime = 0.0f;
 };
 
+/// Makes for a fighter until that is well within range, and so can shoot back. Fails without one.
+class CloseIn final : public TargetingAction {
+public:
+    Engine::Ref<Engine::Transform> Quarry;
+
+private:
+    Engine::TaskStatus OnUpdate() override;
+};
+
 /// Holds a flag for the opening of the battle. Always succeeds.
 class SetterAttackTimer final : public BotAction {
 public:

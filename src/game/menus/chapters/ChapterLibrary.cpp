@@ -29,6 +29,12 @@ ChapterSo* ChapterLibrary::GetNextChapter() const
 
 int ChapterLibrary::GetCurrentChapterIndex() const { return SaturatingAdd(CurrentChapterIndex->Value(), -1); }
 
+bool ChapterLibrary::HasWonABattle() const
+{
+    const ChapterSo& chapter = *GetCurrentChapter();
+    return chapter.ChapterNo > 1 || chapter.CurrentWinCount > 0;
+}
+
 void ChapterLibrary::IncreaseChapterIndex()
 {
     SetCurrentChapter(SaturatingAdd(CurrentChapterIndex->Value(), 1));

@@ -25,6 +25,7 @@ public:
     /// From 0.
     int GetCurrentChapterIndex() const;
     int GetChapterCount() const { return static_cast<int>(ChapterList.size()); }
+    bool HasWonABattle() const;
 
     /// Moves on a chapter and opens what that one unlocks.
     void IncreaseChapterIndex();

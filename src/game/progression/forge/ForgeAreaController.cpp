@@ -90,7 +90,7 @@ void ForgeAreaController::AddToForgeSlot(std::shared_ptr<EquipmentInstance> item
     }
     (*slot)->SetContent(item);
     if (OfferAsTarget(*item)) {
-        ShowTarget();
+        SetTargetView();
     }
     UpdateForgeButton();
 }
@@ -113,7 +113,7 @@ void ForgeAreaController::RemoveFromForgeSlot(const EquipmentInstance& item)
     for (const auto& placed : PlacedItems()) {
         OfferAsTarget(*placed);
     }
-    ShowTarget();
+    SetTargetView();
 }
 
 void ForgeAreaController::ClearForgeArea()
@@ -173,7 +173,7 @@ bool ForgeAreaController::OfferAsTarget(const EquipmentInstance& item)
     return true;
 }
 
-void ForgeAreaController::ShowTarget()
+void ForgeAreaController::SetTargetView()
 {
     TargetItemView->GetObject().SetActive(true);
     TargetItemView->GetVisuals().Bind(_targetItem);

@@ -68,7 +68,7 @@ private:
     bool IsReady() const;
     /// Whether the item became the source of the target.
     bool OfferAsTarget(const EquipmentInstance& item);
-    void ShowTarget();
+    void SetTargetView();
     void Forge();
     void ForgeAll();
     void AnnounceResults(Torvelin::GameEvent* clickedEvent);

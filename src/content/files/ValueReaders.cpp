@@ -1,0 +1,63 @@
+#include "content/files/ValueReaders.h"
+
+#include "engine/effects/ParticleEffect.h"
+#include "engine/render/Model.h"
+#include "engine/render/model/ModelLayout.h"
+
+#include <algorithm>
+#include <cctype>
+
+using namespace Engine;
+
+namespace Content {
+
+namespace {
+
+bool HasNode(const Model& model, std::string_view name)
+{
+    try {
+        return std::ranges::count(model.Layout().Nodes, name, &ModelNode::Name) > 0;
+    } catch (const std::runtime_error&) {
+        // The model does not hold together, which is reported with its own file.
+        return false;
+    }
+}
+
+} // namespace
+
+std::vector<AssetNode> NonEmptyItems(const AssetNode& list)
+{
+    std::vector<AssetNode> items = list.Items();
+    list.Check(!items.empty(), "at least one entry");
+    return items;
+}
+
+std::string ReadUniqueName(const AssetNode& node, std::set<std::string>& taken)
+{
+    std::string name = node.Text();
+    const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) != 0 || letter == '_'; };
+    if (node.Check(!name.empty() && std::ranges::all_of(name, isPlain), "a name of letters, digits and underscores")) {
+        node.Check(taken.insert(name).second, "a name that nothing else uses");
+    }
+    return name;
+}
+
+std::string ReadEffectName(const AssetNode& node)
+{
+    const auto* effect = node.Reference<ParticleEffect>();
+    return effect ? effect->AssetName : std::string();
+}
+
+const Model* ReadModelWith(const AssetNode& node, const std::vector<std::string_view>& nodeNames)
+{
+    const Model* model = node.Reference<Model>();
+    if (model == nullptr) {
+        return nullptr;
+    }
+    for (const std::string_view name : nodeNames) {
+        node.Check(HasNode(*model, name), Format("a model with a node \"{}\"", name));
+    }
+    return model;
+}
+
+} // namespace Content
