@@ -59,8 +59,11 @@ TEST_F(BattleHudTest, TheLavaClockCountsDownTheWaitAndThenTheShrink)
     }
 }
 
-TEST_F(BattleHudTest, TheShadersAreWarmBeforeTheCountdownEnds)
+using ShaderWarmUpTest = Testing::GameTest;
+
+TEST_F(ShaderWarmUpTest, TheShadersAreWarmBeforeAnyBattleCanBegin)
 {
+    ASSERT_TRUE(Play("wait-scene MainMenu"));
     EXPECT_TRUE(ShaderVariantCollection::OfAllMaterials().IsWarmedUp());
 }
 

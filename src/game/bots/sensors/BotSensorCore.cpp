@@ -36,9 +36,13 @@ void BotScanner::Started()
 
 void BotScanner::Update()
 {
-    if (Time::FrameCount() % _detectionFrameInterval != 0 && !DebugMode) {
-        return;
+    if (Time::FrameCount() % _detectionFrameInterval == 0 || DebugMode) {
+        GetObjectsInRange();
     }
+}
+
+void BotScanner::GetObjectsInRange()
+{
     const Vector3 center = GetTransform().Position().Flat();
     const int count = Physics::OverlapBox(center, _halfExtents, _targetsInRange, {}, TargetLayerMask);
     OnDetectionResultChanged.Invoke();

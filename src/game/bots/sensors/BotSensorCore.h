@@ -38,6 +38,7 @@ private:
     void Created() override;
     void Started() override;
     void Update() override;
+    void GetObjectsInRange();
 
     BotDataSo* _botData = nullptr;
     int _detectionFrameInterval = 1;

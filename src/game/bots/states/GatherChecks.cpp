@@ -25,12 +25,24 @@ void FindResourceAction::ActionStart() { _brain.TargetResource = nullptr; }
 
 void FindResourceAction::ActionUpdate()
 {
-    Ref<ResourceObject>& target = _brain.TargetResource;
-    if (target && (target->IsGathered() || !_brain.ResourceSensor->HaveThisResource(target))) {
-        target = nullptr;
-    }
-    if (!target && !CheckEnemyInRange(_brain)) {
+    CheckIsGathered();
+    ChekIsTooFar();
+    if (!_brain.TargetResource && !CheckEnemyInRange(_brain)) {
         FindResource();
+    }
+}
+
+void FindResourceAction::CheckIsGathered()
+{
+    if (_brain.TargetResource && _brain.TargetResource->IsGathered()) {
+        _brain.TargetResource = nullptr;
+    }
+}
+
+void FindResourceAction::ChekIsTooFar()
+{
+    if (_brain.TargetResource && !_brain.ResourceSensor->HaveThisResource(_brain.TargetResource)) {
+        _brain.TargetResource = nullptr;
     }
 }
 

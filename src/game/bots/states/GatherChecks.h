@@ -14,6 +14,10 @@ public:
     void ActionEnd() override { SetPathRotation(true); }
 
 private:
+    // Each drops a target of which it is true.
+    void CheckIsGathered();
+    void ChekIsTooFar();
+
     void FindResource();
 
     Candidates<ResourceInfoData> _possibleResourceContainer;
