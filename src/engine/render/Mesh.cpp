@@ -200,4 +200,12 @@ const GpuGeometry& Mesh::OnGpu() const
     return *_derived.Geometry;
 }
 
+void Mesh::KeepOnlyOnGpu()
+{
+    GetBounds();
+    OnGpu();
+    const auto release = [](auto&... lists) { ((lists.clear(), lists.shrink_to_fit()), ...); };
+    release(Positions, Normals, Colors, Uvs, Glows, BoneIndices);
+}
+
 } // namespace Engine

@@ -65,6 +65,8 @@ public:
     void MarkChanged();
 
     const GpuGeometry& OnGpu() const;
+    /// Uploads it and frees its vertices. From then on it can be drawn and measured, but not read or changed.
+    void KeepOnlyOnGpu();
 
 private:
     /// What is derived from the lists; a copy of the mesh derives its own.

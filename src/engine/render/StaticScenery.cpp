@@ -110,6 +110,9 @@ void StaticScenery::Merge()
             builder.Add(*renderer, slot);
         }
     }
+    for (Chunk& chunk : _chunks) {
+        chunk.Geometry.KeepOnlyOnGpu();
+    }
 }
 
 } // namespace Engine

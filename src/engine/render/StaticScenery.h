@@ -23,7 +23,7 @@ public:
     /// Changes whenever any enabled scenery has.
     static int Version();
 
-    /// Merges first, if anything has changed.
+    /// For drawing only: it merges first if anything has changed, and the vertices are then on the GPU alone.
     const std::vector<Chunk>& Chunks();
 
 private:

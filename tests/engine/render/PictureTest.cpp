@@ -4,6 +4,7 @@
 #include "engine/render/DecalProjector.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Preparation.h"
 #include "engine/render/SceneLighting.h"
 #include "engine/render/ShaderVariantCollection.h"
 #include "engine/render/Sprite.h"
@@ -194,6 +195,19 @@ TEST_F(PictureTest, ALiveSpriteShowsItsCameraOverAClearBackground)
     EXPECT_TRUE(Near(Seen({}), RED, 0.01f));
     ball.GetTransform().Translate({1, 0, 0});
     EXPECT_GT(Seen({}).Y, 0.5f);
+}
+
+TEST_F(PictureTest, PreparationTakesAStepAFrameAndOnlyInARunThatDraws)
+{
+    std::string taken;
+    PrepareForDrawing([&] { taken += "never "; });
+    Graphics::DrawFrameOffscreen();
+    PrepareForDrawing([&] { taken += "first "; });
+    PrepareForDrawing([&] { taken += "second"; });
+    Step();
+    EXPECT_EQ(taken, "first ");
+    Step(2);
+    EXPECT_EQ(taken, "first second");
 }
 
 TEST_F(PictureTest, ARelaunchDrawsTheSamePictureAlsoAfterAWarmUp)
