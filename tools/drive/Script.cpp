@@ -4,6 +4,7 @@
 #include "drive/Monkey.h"
 #include "drive/Screen.h"
 #include "drive/ScriptLine.h"
+#include "drive/WayHome.h"
 #include "drive/autoplay/Autoplay.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Scenes.h"
@@ -122,6 +123,7 @@ constexpr Verb VERBS[] = {
     {"autoplay-for", [](const Step& step) { AutoplayFor(step.Game, step.Line.Seconds()); }},
     {"autoplay-to-fight", [](const Step& step) { AutoplayToFight(step.Game); }},
     {"monkey", [](const Step& step) { PlayMonkey(step.Game, step.Line.Seconds()); }},
+    {"go-home", [](const Step& step) { FindWayHome(step.Game); }},
     {"unfocus", [](const Step& step) { step.Game.Unfocus(); }},
     {"pause", [](const Step& step) { step.Game.Pause(step.Line.ClockSeconds()); }},
     {"relaunch", [](const Step& step) { step.Game.Relaunch(step.Line.ClockSeconds()); }},

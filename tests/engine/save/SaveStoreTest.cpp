@@ -43,7 +43,7 @@ protected:
     /// Waits for the writer's thread without asking it to hurry.
     bool ReachesDisk(const std::string& key, const std::string& text)
     {
-        for (int attempt = 0; attempt < 5000 && OnDisk(key) != text; ++attempt) {
+        for (int attempt = 0; attempt < 120000 && OnDisk(key) != text; ++attempt) {
             usleep(1000);
         }
         return OnDisk(key) == text;

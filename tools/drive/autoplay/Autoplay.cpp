@@ -49,6 +49,8 @@ void Play(Driver& driver, const std::function<void()>& runFrame, const std::func
 
 } // namespace
 
+bool IsBattleOn() { return PlayerTransform() && !IsEndScreenUp(); }
+
 void Autoplay(Driver& driver)
 {
     Autoplay(driver, [&driver] { driver.Step(); });

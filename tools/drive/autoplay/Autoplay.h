@@ -7,6 +7,9 @@ namespace Drive {
 
 class Driver;
 
+/// Whether there is a battle whose end screen is not up yet.
+bool IsBattleOn();
+
 /// Plays the present battle, or the one that is loading, until its end screen shows or its scene is left. Throws a
 /// StepFailure when no battle comes or it never ends.
 void Autoplay(Driver& driver);

@@ -28,6 +28,8 @@ int main(int argumentCount, char** arguments)
     Drive::AddCareerCommand(program, options);
     Drive::AddBenchCommand(program, options);
     Drive::AddLoadTimesCommand(program, options);
+    Drive::AddDamageCommand(program, options);
+    Drive::AddRoundsCommand(program, options);
     Drive::AddSheetCommand(program, options);
     return program.Run(argumentCount, arguments);
 }

@@ -13,6 +13,8 @@ void AddBenchCommand(Engine::CommandLine& program, const Engine::HeadlessOptions
 void AddCareerCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddCheckAssetsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddLoadTimesCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
+void AddDamageCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
+void AddRoundsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddRunCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddSheetCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 

@@ -1,0 +1,68 @@
+#include "content/Install.h"
+#include "drive/Driver.h"
+#include "drive/WayHome.h"
+#include "drive/commands/Commands.h"
+#include "engine/core/Format.h"
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+
+using namespace Engine;
+
+namespace Drive {
+
+namespace {
+
+/// By the end of this round, what is built on first use has been built.
+constexpr int SETTLED_ROUND = 5;
+constexpr double MAX_GROWTH = 0.05;
+constexpr double MEGABYTE = 1024.0 * 1024.0;
+
+double ResidentMegabytes()
+{
+    double mappedPages = 0.0;
+    double residentPages = 0.0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEGABYTE;
+}
+
+double HeapMegabytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
+}
+
+int PlayRounds(int count, const HeadlessOptions& options)
+{
+    Driver driver(Content::DefineGame(), options);
+    driver.Launch();
+    FindWayHome(driver);
+    std::vector<double> resident;
+    for (int round = 1; round <= count; ++round) {
+        PlayRound(driver);
+        resident.push_back(ResidentMegabytes());
+        const Json line(Json::Fields{
+            {"round", round}, {"rss_mb", Rounded(resident.back())}, {"heap_mb", Rounded(HeapMegabytes())}});
+        std::cout << line.Dump() << std::endl;
+    }
+    const double growth = resident.back() / resident.at(SETTLED_ROUND - 1) - 1.0;
+    if (growth > MAX_GROWTH) {
+        throw StepFailure(Format("memory has grown by {:.1f} % since round {}", growth * 100.0, SETTLED_ROUND));
+    }
+    return Finish(driver);
+}
+
+} // namespace
+
+void AddRoundsCommand(CommandLine& program, const HeadlessOptions& options)
+{
+    const auto count = std::make_shared<int>(SETTLED_ROUND);
+    CommandLine command = program.Command("rounds", "Plays menu and battle in turn, and watches the memory");
+    command.Option("--count", "How many rounds", *count, SETTLED_ROUND);
+    command.SetAction([count, &options] { return PlayRounds(*count, options); });
+}
+
+} // namespace Drive

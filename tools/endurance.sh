@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# endurance.sh [monkey] [battles] [damage] [memory]: the long runs of docs/endurance.md; all four when none is named.
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/build.sh"
+
+: "${SEEDS:=20}" "${BATTLES:=50}" "${ROUNDS:=50}" "${JOBS:=$(job_count)}"
+export UBSAN_OPTIONS=print_stacktrace=1
+scripts=$ROOT/tests/endurance
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# use PRESET: builds that preset's quorby-drive, unless DRIVE names the one to run.
+use() {
+    drive=${DRIVE:-$ROOT/build/$1/bin/quorby-drive}
+    [ -n "${DRIVE:-}" ] || build play "$1" >&2
+}
+
+write_advanced_save() { "$drive" --data-dir "$work/save" run "$scripts/advanced_save.txt"; }
+
+# play_monkey SCRIPT SEED
+play_monkey() {
+    local outcome=held
+    "$drive" --seed "$2" run "$work/$1" || outcome=FAILED
+    echo "monkey from the $1 save, seed $2: $outcome"
+    [ $outcome = held ]
+}
+
+monkey() {
+    use sanitize
+    cp "$scripts/monkey.txt" "$work/new"
+    cat "$scripts/advanced_save.txt" "$scripts/monkey.txt" >"$work/advanced"
+    export -f play_monkey
+    export drive work
+    for seed in $(seq "$SEEDS"); do
+        echo new "$seed" advanced "$seed"
+    done | xargs -n 2 -P "$JOBS" bash -c 'play_monkey "$@"' -
+}
+
+battles() {
+    use sanitize
+    write_advanced_save
+    for seed in $(seq "$BATTLES"); do
+        echo --seed "$seed" --chapter $((seed % 5 + 1))
+    done | xargs -L 1 -P "$JOBS" "$drive" --data-dir "$work/save" battles
+}
+
+damage() {
+    use release
+    write_advanced_save
+    echo "${KEYS:-$(ls "$work/save")}" | xargs -n 1 -P "$JOBS" "$drive" --data-dir "$work/save" damage
+}
+
+# The sanitizers hold on to freed memory, so only the release build can tell.
+memory() {
+    use release
+    write_advanced_save
+    "$drive" --data-dir "$work/save" rounds --count "$ROUNDS"
+}
+
+[ $# -gt 0 ] || set -- monkey battles damage memory
+for run; do
+    case $run in
+    monkey | battles | damage | memory) "$run" ;;
+    *) echo "There is no run named $run" >&2 && exit 2 ;;
+    esac
+    rm -rf "$work/save"
+done
