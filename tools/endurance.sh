@@ -3,7 +3,7 @@
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/build.sh"
 
-: "${SEEDS:=20}" "${BATTLES:=50}" "${ROUNDS:=50}" "${JOBS:=$(job_count)}"
+: "${SEEDS:=20}" "${TOUCHES:=monkey}" "${BATTLES:=50}" "${ROUNDS:=50}" "${JOBS:=$(job_count)}"
 export UBSAN_OPTIONS=print_stacktrace=1
 scripts=$ROOT/tests/endurance
 work=$(mktemp -d)
@@ -27,8 +27,8 @@ play_monkey() {
 
 monkey() {
     use sanitize
-    cp "$scripts/monkey.txt" "$work/new"
-    cat "$scripts/advanced_save.txt" "$scripts/monkey.txt" >"$work/advanced"
+    cp "$scripts/$TOUCHES.txt" "$work/new"
+    cat "$scripts/advanced_save.txt" "$scripts/$TOUCHES.txt" >"$work/advanced"
     export -f play_monkey
     export drive work
     for seed in $(seq "$SEEDS"); do

@@ -38,6 +38,8 @@ constexpr Dependency DEPENDENCIES[] = {
     {"ExitTime", "OfflineSeconds"},
     {"LastPayedOutDate", "LastPayedOutDayIndex"},
     {"LastPayedOutDate", "WillPayOutDayUpdated"},
+    {"LastPayedOutDayIndex", "DateOfBeginningOfRewardCycle"},
+    {"PlayerXpLevel", "LatestPaidLevel"},
 };
 
 bool Follows(std::string_view key, std::string_view damagedKey)

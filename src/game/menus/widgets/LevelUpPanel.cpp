@@ -15,6 +15,13 @@ using namespace Torvelin;
 
 namespace Game {
 
+namespace {
+
+/// More than play can pile up. A damaged level or XP count would otherwise bury the menu under panels for good.
+constexpr int MAX_UNPAID_LEVELS = 25;
+
+} // namespace
+
 void LevelUpPanel::LoadLatestPaidLevel() { _latestPaidLevel = PaidLevelRecord::Instance()->Level; }
 
 void LevelUpPanel::OpenIfLevelIsUnpaid()
@@ -43,6 +50,7 @@ void LevelUpPanel::PayRewards()
 
 void LevelUpPanel::Enabled()
 {
+    _latestPaidLevel = std::max(_latestPaidLevel, PlayerLevel->Value() - MAX_UNPAID_LEVELS);
     const int level = _latestPaidLevel = SaturatingAdd(_latestPaidLevel, 1);
     LevelText->SetText(std::to_string(level));
     CoinAmountText->SetText("x" + MoneyFormat::DefaultWithoutIcon(CoinTimeReward(REWARD_SECONDS, level).Amount));
