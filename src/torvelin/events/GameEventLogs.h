@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Static.h"
 
-#include <vector>
+#include <deque>
 
 namespace Torvelin {
 
@@ -24,7 +24,9 @@ struct GameEventLogDetail {
 
 /// Every raise since the application began, oldest first.
 struct GameEventLogs {
-    static inline Engine::Static<std::vector<GameEventLogDetail>> Logs;
+    /// A deque, because it grows all session long: a vector would hold up to twice the room and leave its old copies
+    /// behind.
+    static inline Engine::Static<std::deque<GameEventLogDetail>> Logs;
 
     static void ClearLogs() { Logs->clear(); }
 };
