@@ -8,6 +8,10 @@
 
 #include <filesystem>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Engine {
 
 namespace {
@@ -16,6 +20,17 @@ constexpr float NARROWEST_ASPECT = 9.0f / 21.0f;
 constexpr float WIDEST_ASPECT = 3.0f / 4.0f;
 constexpr int MIN_SIDE = 64;
 constexpr int MAX_SIDE = 8192;
+
+/// A software rasteriser takes and frees megabytes in every frame. Left to itself, the allocator may hand them back to
+/// the system each time, and fetching them again takes as long as the drawing.
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 64 * MEGABYTE);
+    mallopt(M_MMAP_THRESHOLD, 4 * MEGABYTE);
+#endif
+}
 
 std::optional<Vector2> ParseSize(std::string_view text)
 {
@@ -86,6 +101,7 @@ Vector2 ScreenSizeIn(Vector2 window)
 std::unique_ptr<Application> LaunchApplication(const GameDefinition& game, ApplicationSettings settings,
                                                const HostOptions& options, Durability durability)
 {
+    KeepFreedMemory();
     settings.Version = game.Version;
     settings.BundleIdentifier = game.BundleIdentifier;
     settings.ScreenSize = ScreenSizeIn(options.Size.value_or(DEFAULT_WINDOW_SIZE));
