@@ -39,7 +39,8 @@ void UpgradableSo::Save() const { SaveStore::Save(SaveKey(), _level); }
 
 void UpgradableSo::Load()
 {
-    _level = SaveStore::Load(SaveKey(), 1);
+    // Levels count from 1, and a damaged save must not price one below that.
+    _level = std::max(SaveStore::Load(SaveKey(), 1), 1);
     CheckIfMaxedOut();
 }
 

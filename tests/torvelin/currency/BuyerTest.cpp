@@ -71,7 +71,7 @@ TEST_F(BuyerTest, BalanceLabelsFollowTheirCurrencyAndTheNewestShownIsTheFlyTarge
     EXPECT_EQ(topBar.Text->Text(), "12.3K");
 }
 
-TEST_F(BuyerTest, AnUpgradeButtonSellsLevelsUpToTheMaximumAndSavesThem)
+TEST_F(BuyerTest, AnUpgradeButtonSellsLevelsUpToTheMaximumAndALoadedLevelStaysInRange)
 {
     SaveStore::Save("Speed_Level", 2);
     auto& data = Assets::Add<UpgradableSo>("Speed");
@@ -95,9 +95,12 @@ TEST_F(BuyerTest, AnUpgradeButtonSellsLevelsUpToTheMaximumAndSavesThem)
     EXPECT_EQ(labels(), "MAX x20");
     EXPECT_EQ(SaveStore::Load("Speed_Level", 0), 3);
 
-    SaveStore::Save("Speed_Level", 12);
-    data.Load();
-    EXPECT_EQ(data.Level(), 3);
+    for (const auto& [saved, loaded] : {std::pair{12, 3}, {0, 1}, {-5, 1}}) {
+        SaveStore::Save("Speed_Level", saved);
+        data.Load();
+        EXPECT_EQ(data.Level(), loaded) << saved;
+    }
+    EXPECT_FALSE(data.IsMaxedOut);
 }
 
 } // namespace
