@@ -20,12 +20,12 @@ void CameraShakeSource::UnregisterListener(CameraShakeListener& listener) { _lis
 
 void CameraShakeListener::Created()
 {
-    const Ref<VirtualCamera> camera = GetComponent<VirtualCamera>();
-    if (!camera) {
+    _virtualCamera = GetComponent<VirtualCamera>();
+    if (!_virtualCamera) {
         Log::Error("A virtual camera is required on this camera shake listener", &GetObject());
         return;
     }
-    _noiseChannel = camera->Noise();
+    _noiseChannel = _virtualCamera->Noise();
     if (!_noiseChannel) {
         Log::Error("Please make sure there is a valid noise channel on this virtual camera", &GetObject());
     } else if (_noiseChannel->Profile == nullptr) {

@@ -6,7 +6,8 @@
 
 namespace Engine {
 class NoiseChannel;
-}
+class VirtualCamera;
+} // namespace Engine
 
 namespace Torvelin {
 
@@ -41,6 +42,7 @@ private:
     void Enabled() override;
     void Disabled() override;
 
+    Engine::Ref<Engine::VirtualCamera> _virtualCamera;
     Engine::Ref<Engine::NoiseChannel> _noiseChannel;
 };
 

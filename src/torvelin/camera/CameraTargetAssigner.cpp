@@ -7,6 +7,8 @@ using namespace Engine;
 
 namespace Torvelin {
 
+void CameraTargetAssigner::Created() { _virtualCamera = GetComponent<VirtualCamera>(); }
+
 void CameraTargetAssigner::Started()
 {
     SetBodyTarget(Require(BodyTarget, "BodyTarget"));
@@ -17,8 +19,17 @@ void CameraTargetAssigner::SetBodyTarget(const TransformRef& target) { SetBodyTa
 
 void CameraTargetAssigner::SetAimTarget(const TransformRef& target) { SetAimTarget(target.Value()); }
 
-void CameraTargetAssigner::SetBodyTarget(Ref<Transform> target) { GetComponent<VirtualCamera>()->Follow = target; }
+void CameraTargetAssigner::SetBodyTarget(Ref<Transform> target) { Camera().Follow = target; }
 
-void CameraTargetAssigner::SetAimTarget(Ref<Transform> target) { GetComponent<VirtualCamera>()->LookAt = target; }
+void CameraTargetAssigner::SetAimTarget(Ref<Transform> target) { Camera().LookAt = target; }
+
+VirtualCamera& CameraTargetAssigner::Camera()
+{
+    // The camera may have been added after this.
+    if (!_virtualCamera) {
+        _virtualCamera = GetComponent<VirtualCamera>();
+    }
+    return *_virtualCamera;
+}
 
 } // namespace Torvelin

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class VirtualCamera;
+}
+
 namespace Torvelin {
 
 class TransformRef;
@@ -18,7 +22,12 @@ public:
     void SetAimTarget(Engine::Ref<Engine::Transform> target);
 
 private:
+    void Created() override;
     void Started() override;
+
+    Engine::VirtualCamera& Camera();
+
+    Engine::Ref<Engine::VirtualCamera> _virtualCamera;
 };
 
 } // namespace Torvelin

@@ -53,7 +53,11 @@ void Buyer::AttemptToBuy()
     OnBuySuccesAction.Invoke();
 }
 
-void Buyer::UpdateState(bool /*animate*/) { (CanAfford() ? OnCanAfford : OnCannotAfford).Invoke(); }
+void Buyer::UpdateState(bool /*animate*/)
+{
+    _canAfford = CanAfford();
+    (_canAfford ? OnCanAfford : OnCannotAfford).Invoke();
+}
 
 void Buyer::RegisterListeners() { BalanceChangeSignal().Connect(*this, &Buyer::UpdateState); }
 

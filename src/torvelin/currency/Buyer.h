@@ -42,6 +42,7 @@ private:
     Engine::Signal<bool>& BalanceChangeSignal() const;
 
     int _cost = 0;
+    bool _canAfford = false; ///< The answer of the last evaluation.
 };
 
 } // namespace Torvelin

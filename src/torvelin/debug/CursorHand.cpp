@@ -8,9 +8,11 @@ using namespace Engine;
 
 namespace Torvelin {
 
+void CursorHand::Created() { _uiCamera = Camera::FirstStackedOrMain(); }
+
 void CursorHand::Update()
 {
-    CursorParent->SetPositionPercent(Camera::FirstStackedOrMain()->ScreenToViewportPoint(Input::PointerPosition()));
+    CursorParent->SetPositionPercent(_uiCamera->ScreenToViewportPoint(Input::PointerPosition()));
     CursorImage->SetImage(Input::IsPointerHeld() ? Tapped : Default);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Camera;
 class Sprite;
 class UiBlock;
 class UiBlock2D;
@@ -19,7 +20,10 @@ public:
     Engine::Ref<Engine::UiBlock> CursorParent; ///< Anchor it to the lower left corner of a full-screen block.
 
 private:
+    void Created() override;
     void Update() override;
+
+    Engine::Ref<Engine::Camera> _uiCamera; ///< The first camera stacked on the main one, or the main one.
 };
 
 } // namespace Torvelin

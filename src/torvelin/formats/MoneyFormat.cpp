@@ -3,6 +3,8 @@
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 
+#include <cmath>
+
 using namespace Engine;
 
 namespace Torvelin::MoneyFormat {
@@ -10,12 +12,19 @@ namespace Torvelin::MoneyFormat {
 namespace {
 
 struct Unit {
-    float From;
+    int FromDigits;
     float Size;
     const char* Suffix;
 };
 
-constexpr Unit UNITS[] = {{1e9f, 1e9f, "B"}, {1e6f, 1e6f, "M"}, {1e4f, 1e3f, "K"}};
+constexpr Unit UNITS[] = {{10, 1e9f, "B"}, {7, 1e6f, "M"}, {5, 1e3f, "K"}};
+
+/// Counted on the single-precision amount, so amounts just below a billion count ten digits. 0 for 0 and below.
+int DigitCount(float amount)
+{
+    const auto logarithm = static_cast<float>(std::log10(static_cast<double>(amount)));
+    return std::isfinite(logarithm) ? FloorToInt(logarithm + 1.0f) : 0;
+}
 
 } // namespace
 
@@ -25,8 +34,9 @@ std::string DefaultWithoutIcon(int amount)
         return "INF";
     }
     const auto value = static_cast<float>(amount);
+    const int digits = DigitCount(value);
     for (const Unit& unit : UNITS) {
-        if (value >= unit.From) {
+        if (digits >= unit.FromDigits) {
             return FormatFixed(value / unit.Size, 1) + unit.Suffix;
         }
     }

@@ -29,7 +29,7 @@ void HapticsAndroidWrapper::Initialize()
 
 void HapticsAndroidWrapper::InitMainActivity()
 {
-    if (_currentActivity) {
+    if (_playerClassHandle && _currentActivity) {
         return;
     }
     NativeBridge& bridge = NativeBridge::Current();
@@ -37,10 +37,13 @@ void HapticsAndroidWrapper::InitMainActivity()
     if (!playerClass) {
         throw std::runtime_error("Cannot reach the player class");
     }
-    _currentActivity = bridge.GetStatic(playerClass, "currentActivity").As<NativeHandle>();
-    if (!_currentActivity) {
+    const auto activity = bridge.GetStatic(playerClass, "currentActivity").As<NativeHandle>();
+    if (!activity) {
         throw std::runtime_error("Cannot get the current activity");
     }
+    _playerClassHandle = playerClass;
+    _currentActivity = activity;
+    _isActivityInitialized = true;
 }
 
 void HapticsAndroidWrapper::InitVibration()
@@ -58,6 +61,7 @@ void HapticsAndroidWrapper::InitVibration()
         throw std::runtime_error("Cannot getSystemService vibrator");
     }
     _androidVibrator = vibrator;
+    _isVibroInitialized = true;
 }
 
 void HapticsAndroidWrapper::PlayPreset(HapticPreset preset)
@@ -121,7 +125,17 @@ void HapticsAndroidWrapper::AndroidWaveformVibration(const std::vector<std::int6
     }
 }
 
-void HapticsAndroidWrapper::StopVibration() { CallVibrator("cancel"); }
+void HapticsAndroidWrapper::StopVibration()
+{
+    if (!_androidVibrator) {
+        Initialize();
+    }
+    if (_isVibroInitialized) {
+        NativeBridge::Current().Call(_androidVibrator, "cancel", {});
+    } else {
+        Initialize();
+    }
+}
 
 void HapticsAndroidWrapper::VibrateWithEffect(std::string_view factory, const NativeBridge::Arguments& arguments)
 {

@@ -35,11 +35,14 @@ private:
     Engine::NativeValue CallVibrator(std::string_view method, const Engine::NativeBridge::Arguments& arguments = {});
     void VibrateWithEffect(std::string_view factory, const Engine::NativeBridge::Arguments& arguments);
 
+    Engine::NativeHandle _playerClassHandle;
     Engine::NativeHandle _currentActivity;
     Engine::NativeHandle _vibrationEffect;
     Engine::NativeHandle _androidVibrator;
     float _currentIntensity = 0.0f;
     float _currentSharpness = 0.0f;
+    bool _isActivityInitialized = false;
+    bool _isVibroInitialized = false;
 };
 
 } // namespace Torvelin

@@ -11,8 +11,9 @@ namespace Torvelin {
 
 void HapticsInitializer::Started()
 {
-    *Haptics::CurrentWrapper = std::make_shared<HapticsAndroidWrapper>();
-    (*Haptics::CurrentWrapper)->CreateEngine();
+    _currentWrapper = std::make_shared<HapticsAndroidWrapper>();
+    *Haptics::CurrentWrapper = _currentWrapper;
+    _currentWrapper->CreateEngine();
 }
 
 void HapticsInitializer::Update() { HapticCurvePlayer::TickTimer(Time::RealDelta()); }

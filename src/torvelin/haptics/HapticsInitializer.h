@@ -18,6 +18,8 @@ public:
 private:
     void Started() override;
     void Update() override;
+
+    std::shared_ptr<IHapticsWrapper> _currentWrapper;
 };
 
 /// Plays one preset when wiring asks.

@@ -60,6 +60,10 @@ void Remove(Ref<Component> component)
 
 void RagdollController::Created()
 {
+    _animator = GetComponent<Animator>();
+    if (HaveMainCollider) {
+        _mainRigidbody = MainCollider->GetComponent<Rigidbody>();
+    }
     if (ActiveRagdollOnAwake) {
         SetRagdoll(true);
     }
@@ -67,12 +71,19 @@ void RagdollController::Created()
 
 void RagdollController::SetRagdoll(bool activate)
 {
-    GetComponent<Animator>()->SetEnabled(!activate);
+    if (!_animator) {
+        _animator = GetComponent<Animator>();
+    }
+    _animator->SetEnabled(!activate);
     for (const Part& part : Parts) {
         part.Rigidbody->SetKinematic(!activate);
     }
     if (HaveMainCollider) {
-        MainCollider->GetComponent<Rigidbody>()->SetKinematic(activate);
+        if (!_mainRigidbody) {
+            _mainRigidbody = MainCollider->GetComponent<Rigidbody>();
+        }
+        _mainRigidbody->SetKinematic(activate);
+        MainCollider->SetEnabled(!activate);
     }
     SetCollidersActive(activate);
     if (activate) {

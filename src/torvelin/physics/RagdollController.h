@@ -5,6 +5,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/LayerMask.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace Torvelin {
 
 /// Hands the humanoid that the animator on its object plays over to the physics, and takes it back.
@@ -75,6 +79,9 @@ public:
 
 private:
     void Created() override;
+
+    Engine::Ref<Engine::Animator> _animator;
+    Engine::Ref<Engine::Rigidbody> _mainRigidbody;
 };
 
 } // namespace Torvelin

@@ -18,6 +18,7 @@ TEST(FormatsTest, AmountsOfFiveDigitsOrMoreAreShortened)
         {99'999, "100.0K"},
         {1'000'000, "1.0M"},
         {1'500'000, "1.5M"},
+        {999'999'900, "1.0B"}, // As a float its logarithm is 9.
         {1'234'567'890, "1.2B"},
         {-50'000, "-50000"},
         {Engine::MAX_INT, "INF"},

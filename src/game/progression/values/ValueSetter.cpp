@@ -10,12 +10,24 @@ namespace Game {
 
 namespace {
 
+/// True when `reference` is of that kind, and then written.
 template <class Kind, class Value>
-void WriteIf(RefValue* reference, const Value& value)
+bool WriteIf(RefValue* reference, const Value& value)
 {
-    if (auto* match = dynamic_cast<Kind*>(reference)) {
+    auto* match = dynamic_cast<Kind*>(reference);
+    if (match) {
         match->SetValue(value);
     }
+    return match != nullptr;
+}
+
+bool AppendIf(RefValue* reference, const std::vector<Ref<EquipmentSlot>>& slots)
+{
+    auto* match = dynamic_cast<EquipmentSlotListRef*>(reference);
+    if (match) {
+        match->AddRangeToList(slots);
+    }
+    return match != nullptr;
 }
 
 } // namespace
@@ -41,20 +53,15 @@ void ValueSetter::Reach(SetTime moment)
 
 void ValueSetter::SetValue()
 {
-    WriteIf<IntRef>(Reference, IntValue);
-    WriteIf<StoreCrateDataRef>(Reference, StoreCrateDataValue);
-    WriteIf<PlayerStatControllerRef>(Reference, PlayerStatControllerValue);
-    WriteIf<UpgradeTokenHolderRef>(Reference, UpgradeTokenHolderValue);
-    WriteIf<ResourceInventoryRef>(Reference, ResourceInventoryValue);
-    WriteIf<FloatRef>(Reference, FloatValue);
-    WriteIf<Float01Ref>(Reference, Float01Value);
-    WriteIf<BoolRef>(Reference, BoolValue);
-    WriteIf<Vector2Ref>(Reference, Vector2Value);
-    WriteIf<Vector3Ref>(Reference, Vector3Value);
-    WriteIf<TransformRef>(Reference, TransformValue);
-    if (auto* slots = dynamic_cast<EquipmentSlotListRef*>(Reference)) {
-        slots->AddRangeToList(EquipmentSlotListValue);
-    }
+    // The first kind that matches decides, so a kind derived from another is written once.
+    WriteIf<IntRef>(Reference, IntValue) || WriteIf<StoreCrateDataRef>(Reference, StoreCrateDataValue) ||
+        WriteIf<PlayerStatControllerRef>(Reference, PlayerStatControllerValue) ||
+        AppendIf(Reference, EquipmentSlotListValue) ||
+        WriteIf<UpgradeTokenHolderRef>(Reference, UpgradeTokenHolderValue) ||
+        WriteIf<ResourceInventoryRef>(Reference, ResourceInventoryValue) || WriteIf<FloatRef>(Reference, FloatValue) ||
+        WriteIf<Float01Ref>(Reference, Float01Value) || WriteIf<BoolRef>(Reference, BoolValue) ||
+        WriteIf<Vector2Ref>(Reference, Vector2Value) || WriteIf<Vector3Ref>(Reference, Vector3Value) ||
+        WriteIf<TransformRef>(Reference, TransformValue);
 }
 
 } // namespace Game
