@@ -4,12 +4,11 @@
 #include "game/progression/stats/BaseStatDataSo.h"
 #include "game/progression/stats/PlayerStatController.h"
 #include "game/support/ProgressionTest.h"
-
-#include <ctime>
-#include <iostream>
+#include "support/CpuTime.h"
 
 using namespace Engine;
 using namespace Game;
+using Testing::ExpectWithin;
 
 namespace {
 
@@ -19,18 +18,6 @@ constexpr int ITEM_COUNT = 1000;
 constexpr int DEFINITION_COUNT = 14;
 constexpr double LOAD_BUDGET_MS = 250;
 constexpr double FRAME_BUDGET_MS = 16;
-
-/// Measures processor time, which other programs on the machine do not stretch.
-void ExpectWithin([[maybe_unused]] double budgetMs, std::string_view what, const std::function<void()>& work)
-{
-    const std::clock_t start = std::clock();
-    work();
-    const double milliseconds = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    std::cout << Format("{} with {} items: {:.2f} ms\n", what, ITEM_COUNT, milliseconds);
-#ifndef __SANITIZE_ADDRESS__
-    EXPECT_LT(milliseconds, budgetMs) << what;
-#endif
-}
 
 } // namespace
 
@@ -50,7 +37,7 @@ TEST_F(InventoryBenchmark, ThousandItemsLoadQuicklyAndChangeWithinAFrame)
     }
     WriteSaveFile("player_equipment_inventory", Json(records).Dump());
 
-    ExpectWithin(LOAD_BUDGET_MS, "Loading", [this] { Boot(); });
+    ExpectWithin(LOAD_BUDGET_MS, "Loading 1000 items", [this] { Boot(); });
     EquipmentList& items = Inventory().Inventory;
     ASSERT_EQ(std::ssize(items), ITEM_COUNT);
     Make<PlayerStatController>([](auto& stats) {
