@@ -11,6 +11,7 @@ class Driver;
 void AddBattlesCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddBenchCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddCareerCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
+void AddClipsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddCheckAssetsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddLoadTimesCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddDamageCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
