@@ -51,20 +51,6 @@ std::shared_ptr<Mesh> Floor()
     return mesh;
 }
 
-/// The clips whose names begin with one of the prefixes, in the order of the prefixes.
-std::vector<const AnimationClip*> FindClips(std::span<const std::string> prefixes)
-{
-    std::vector<const AnimationClip*> found;
-    for (const std::string& prefix : prefixes) {
-        for (const AnimationClip* clip : Assets::All<AnimationClip>()) {
-            if (clip->AssetName.starts_with(prefix) && std::ranges::find(found, clip) == found.end()) {
-                found.push_back(clip);
-            }
-        }
-    }
-    return found;
-}
-
 /// Where a clip is at one of its moments: a loop's are spread over one lap, a single play's run from start to end.
 float Moment(const AnimationClip& clip, int moment)
 {
@@ -77,7 +63,7 @@ int DrawClips(const ClipsRequest& request, const HeadlessOptions& options)
     Driver driver(Content::DefineGame(), options);
     driver.Host().Launch();
     const Model& model = Assets::Get<Model>(request.Model);
-    const std::vector<const AnimationClip*> clips = FindClips(request.Prefixes);
+    const std::vector<const AnimationClip*> clips = FindAssets<AnimationClip>(request.Prefixes);
     if (clips.empty()) {
         throw StepFailure("no clip's name begins so");
     }
