@@ -22,19 +22,6 @@ Image Backdrop(int width, int height, std::size_t shade)
 
 } // namespace
 
-std::vector<const Model*> FindModels(std::span<const std::string> prefixes)
-{
-    std::vector<const Model*> found;
-    for (const std::string& prefix : prefixes) {
-        for (const Model* model : Assets::All<Model>()) {
-            if (model->AssetName.starts_with(prefix) && std::ranges::find(found, model) == found.end()) {
-                found.push_back(model);
-            }
-        }
-    }
-    return found;
-}
-
 Image DrawContactSheet(std::span<const Model* const> models)
 {
     // A cell is the icon with the two smaller views stacked beside it.

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/effects/FloatingNumber.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/effects/Spin.h"
 #include "engine/effects/UiParticleEmitter.h"
 #include "engine/ui/TextBlock.h"
 #include "support/EngineTest.h"
@@ -107,6 +108,21 @@ TEST_F(EffectsTest, AFloatingNumberRisesAndComesBackInItsTemplatesColour)
     EXPECT_EQ(&FloatingNumber::Spawn(prefab, {}, "Dodge"), &number);
     EXPECT_EQ(label->Text(), "Dodge!");
     EXPECT_EQ(label->Color, Color::White());
+}
+
+TEST_F(EffectsTest, ASpinTurnsAboutTheWorldsAxisOrItsOwnAtItsRate)
+{
+    SceneObject& tilted = SceneObject::Create("Tilted");
+    tilted.GetTransform().SetRotation(Quaternion::Euler(0, 0, 90));
+    for (const auto& [usesWorldAxis, forward] : {std::pair(true, Vector3::Right()), {false, Vector3::Up()}}) {
+        auto& spin = tilted.AddChild("Spinner").Add<Spin>();
+        spin.UsesWorldAxis = usesWorldAxis;
+        RunFor(0.5f);
+        spin.DegreesPerSecond = 180.0f;
+        RunFor(0.25f);
+        EXPECT_TRUE(Near(spin.GetTransform().Forward(), forward, 0.02f)) << usesWorldAxis;
+        spin.GetObject().Destroy();
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/EngineTest.h"
@@ -96,6 +97,22 @@ TEST_F(ContactsTest, AReceiverMayRemoveCollidersWhoseTurnHasNotCome)
     });
 
     EXPECT_EQ(Heard(), (Lines{"+First", "-First", "+Fourth"}));
+}
+
+TEST_F(ContactsTest, AConvexMeshTriggerHearsABodyThatIsMovedThroughIt)
+{
+    auto& wedge = AddCollider<MeshCollider>("Wedge", {0, 0, 10});
+    wedge.SetMesh({{-1, 0, -1}, {1, 0, -1}, {0, 0, 1}, {-1, 2, -1}, {1, 2, -1}, {0, 2, 1}});
+    wedge.SetConvex(true);
+    wedge.SetTrigger(true);
+    auto& heard = wedge.GetObject().Add<ContactLog>();
+    Rigidbody& body = AddBall("Ball", {0, 1, 20}).GetObject().Add<Rigidbody>();
+    body.SetKinematic(true);
+    for (const float z : {20.0f, 10.5f, 9.5f, 7.0f, 6.0f}) {
+        body.SetPosition({0, 1, z});
+        Step();
+    }
+    EXPECT_EQ(heard.Lines, (Lines{"+Ball", "-Ball"}));
 }
 
 } // namespace

@@ -31,5 +31,6 @@ int main(int argumentCount, char** arguments)
     Drive::AddDamageCommand(program, options);
     Drive::AddRoundsCommand(program, options);
     Drive::AddSheetCommand(program, options);
+    Drive::AddClipsCommand(program, options);
     return program.Run(argumentCount, arguments);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/HeadlessHost.h"
+
+#include <algorithm>
+#include <span>
 
 namespace Drive {
 
@@ -11,6 +15,7 @@ class Driver;
 void AddBattlesCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddBenchCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddCareerCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
+void AddClipsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddCheckAssetsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddLoadTimesCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddDamageCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
@@ -20,6 +25,21 @@ void AddSheetCommand(Engine::CommandLine& program, const Engine::HeadlessOptions
 
 /// Quits the game and answers the exit code of success. Throws a StepFailure if any error was logged.
 int Finish(Driver& driver);
+
+/// The assets of that class whose names begin with one of the prefixes, in the order of the prefixes.
+template <class T>
+std::vector<const T*> FindAssets(std::span<const std::string> prefixes)
+{
+    std::vector<const T*> found;
+    for (const std::string& prefix : prefixes) {
+        for (const T* asset : Engine::Assets::All<T>()) {
+            if (asset->AssetName.starts_with(prefix) && std::ranges::find(found, asset) == found.end()) {
+                found.push_back(asset);
+            }
+        }
+    }
+    return found;
+}
 
 /// A measurement to three decimals.
 double Rounded(double figure);

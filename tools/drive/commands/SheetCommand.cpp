@@ -23,7 +23,7 @@ int DrawSheet(const SheetRequest& request, const HeadlessOptions& options)
 {
     Driver driver(Content::DefineGame(), options);
     driver.Host().Launch();
-    const std::vector<const Model*> models = FindModels(request.Prefixes);
+    const std::vector<const Model*> models = FindAssets<Model>(request.Prefixes);
     if (models.empty()) {
         throw StepFailure("no model's name begins so");
     }
