@@ -2,9 +2,13 @@
 
 #include "content/battle/BattleShared.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/PathAgent.h"
 #include "engine/scene/Time.h"
 #include "game/battle/actors/ActorHealth.h"
 #include "game/battle/detection/EnemyDetector.h"
+#include "game/battle/stats/BattleStatsController.h"
+#include "game/bots/brain/BotBrain.h"
+#include "game/bots/states/EnemyStateMachine.h"
 #include "torvelin/events/GameEvent.h"
 
 #include <bit>
@@ -47,6 +51,11 @@ void BattleRecord::Enlist(ActorHealth& health)
     if (health.IsPlayer()) {
         return;
     }
+    _fighters.back().Brain = health.GetComponent<BotBrain>();
+    _fighters.back().LastHealth = health.CurrentHealth();
+    for (const Ref<BattleStatHolder>& stat : health.BattleStats->BattleStatHolders) {
+        stat->OnLevelUpEvent.Connect(*this, [this] { Deeds.LevelUps += _isRunning ? 1 : 0; });
+    }
     // Ahead of the death's other listeners, one of which ends the battle. The lava blames its victim.
     health.OnDeathEvent.Connect(*this, [this, &health] {
         if (_isRunning) {
@@ -62,7 +71,11 @@ void BattleRecord::Watch()
     }
     Seconds += Time::Delta();
     for (Fighter& fighter : _fighters) {
-        if (!fighter.Health || fighter.Health->IsDead()) {
+        if (!fighter.Health) {
+            continue;
+        }
+        if (fighter.Health->IsDead()) {
+            NoteState(fighter);
             continue;
         }
         const Vector3 place = fighter.Health->GetTransform().Position();
@@ -71,6 +84,7 @@ void BattleRecord::Watch()
         }
         if (!fighter.Health->IsPlayer()) {
             WatchForStall(fighter);
+            WatchDeeds(fighter);
         }
     }
 }
@@ -85,6 +99,44 @@ void BattleRecord::WatchForStall(Fighter& bot)
     } else if (Seconds - bot.LastBusyTime >= STALL_SECONDS && !std::exchange(bot.WasStuck, true)) {
         ++StuckBots;
     }
+}
+
+std::optional<EnemyStates> BattleRecord::NoteState(const Fighter& bot)
+{
+    if (!bot.Brain || !bot.Brain->StateMachine) {
+        return std::nullopt;
+    }
+    const std::optional<EnemyStates> state = bot.Brain->StateMachine->CurrentStateEnum;
+    if (state) {
+        Deeds.States.insert(*state);
+    }
+    return state;
+}
+
+void BattleRecord::WatchDeeds(Fighter& bot)
+{
+    if (!bot.Brain) {
+        return;
+    }
+    const BotBrain& brain = *bot.Brain;
+    const std::optional<EnemyStates> state = NoteState(bot);
+    const float health = bot.Health->CurrentHealth();
+    const bool isGathering = bot.Animator->GetBool(IS_GATHERING);
+    const bool isJumping = brain.Pathfinding->IsTraversingLink();
+    const bool isInLava = brain.IsInLava();
+    // A dodge that the bot declines leaves the state on its first frame; one that it takes holds the state for longer.
+    const auto isDodge = [](std::optional<EnemyStates> each) { return each == EnemyStates::Dodge; };
+    Deeds.Dodges += isDodge(bot.State) && isDodge(state) && !bot.IsDodging ? 1 : 0;
+    bot.IsDodging = isDodge(bot.State) && isDodge(state);
+    Deeds.HealthPacks += bot.State == EnemyStates::GatherHP && health > bot.LastHealth ? 1 : 0;
+    Deeds.Gatherings += isGathering && !bot.IsGathering ? 1 : 0;
+    Deeds.Jumps += isJumping && !bot.IsJumping ? 1 : 0;
+    Deeds.LavaEscapes += bot.IsInLava && !isInLava ? 1 : 0;
+    bot.State = state;
+    bot.LastHealth = health;
+    bot.IsGathering = isGathering;
+    bot.IsJumping = isJumping;
+    bot.IsInLava = isInLava;
 }
 
 void BattleRecord::Digest(float number) { Hash = (Hash ^ std::bit_cast<std::uint32_t>(number)) * HASH_PRIME; }

@@ -20,6 +20,18 @@ struct BattlesRequest {
     int Chapter = 0; ///< 0 keeps the saved one.
 };
 
+Json DeedsOf(const BotDeeds& deeds)
+{
+    Json::List states;
+    for (const Game::EnemyStates state : deeds.States) {
+        states.emplace_back(EnumName(state));
+    }
+    return Json::Fields{{"states", std::move(states)},      {"gatherings", deeds.Gatherings},
+                        {"level_ups", deeds.LevelUps},      {"jumps", deeds.Jumps},
+                        {"dodges", deeds.Dodges},           {"health_packs", deeds.HealthPacks},
+                        {"lava_escapes", deeds.LavaEscapes}};
+}
+
 /// Prints its line, and answers how many errors it had.
 int PlayBattle(const HeadlessOptions& options, std::optional<int> chapter)
 {
@@ -47,7 +59,8 @@ int PlayBattle(const HeadlessOptions& options, std::optional<int> chapter)
                                  {"lava_deaths", record.LavaDeaths},
                                  {"stuck_bots", record.StuckBots},
                                  {"errors", errors},
-                                 {"hash", Format("{:016x}", record.Hash)}});
+                                 {"hash", Format("{:016x}", record.Hash)},
+                                 {"bots", DeedsOf(record.Deeds)}});
     std::cout << line.Dump() << std::endl;
     return errors;
 }

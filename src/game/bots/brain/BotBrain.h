@@ -38,7 +38,12 @@ public:
     static constexpr float PEACE_TIME = 40.0f;       ///< Real seconds before it may attack.
     static constexpr float AGENT_SETUP_DELAY = 0.5f; ///< Real seconds, by which its equipment counts in its stats.
 
-    // Authored.
+    int BotLevel = 0; ///< Set as it starts; its stats read it.
+    BotCharacteristicData* CharacteristicData = nullptr;
+    // Body, Pathfinding, MovementRef, StateMachine and WeaponContainer are found on its object when it is created;
+    // the other parts are authored.
+    Engine::Ref<Engine::Rigidbody> Body;
+    Engine::Ref<Engine::PathAgent> Pathfinding;
     Engine::Ref<ActorHealth> Health;
     Engine::Ref<BotDestinationSetter> DestinationSetter;
     Engine::Ref<BotActorSensor> ActorSensor;
@@ -46,35 +51,26 @@ public:
     Engine::Ref<BotItemObjectSensor> ItemObjectSensor;
     Engine::Ref<GatheringAnimations> GatherAnimator;
     Engine::Ref<EnemyDetector> ActorDetector;
-    Engine::Ref<Game::ChasingController> ChasingController;
+    Engine::Ref<Game::ChasingController> ChasingController; ///< Only a bot that a behaviour tree drives has one.
     Engine::Ref<Game::DodgeController> DodgeController;
     Engine::Ref<Game::ResourceDetector> ResourceDetector;
     Engine::Ref<BattleStatHolder> DamageStatHolder;
     Engine::Ref<Game::HealthSensor> HealthSensor;
-    Torvelin::FloatRef* LavaCurrentRadius = nullptr;
-    bool OverrideCharacteristics = false; ///< Takes OverrideData in place of a random character.
-    BotCharacteristicData* OverrideData = nullptr;
-
-    // Found on its object when it is created.
-    Engine::Ref<Engine::Rigidbody> Body;
-    Engine::Ref<Engine::PathAgent> Pathfinding;
     Engine::Ref<IMovableActor> MovementRef;
-    Engine::Ref<EnemyStateMachine> StateMachine; ///< Empty for a bot that a behaviour tree drives.
-    Engine::Ref<WeaponSpawner> WeaponContainer;
-
-    // Who it is.
-    int BotLevel = 0;
-    BotCharacteristicData* CharacteristicData = nullptr;
     Engine::Color HeadbandColor;
+    Torvelin::FloatRef* LavaCurrentRadius = nullptr;
 
-    // What it is up to.
-    bool CanAttack = false;
     Engine::Vector3 Destination; ///< The last one asked for.
     Engine::Ref<ResourceObject> TargetResource;
     Engine::Ref<ItemObject> TargetItem;
     Engine::Ref<HealthCollectible> TargetHpCollectible;
     ActorInfoData FleeTarget;
     ActorInfoData ChaseTarget;
+    Engine::Ref<EnemyStateMachine> StateMachine; ///< Empty for a bot that a behaviour tree drives.
+    Engine::Ref<WeaponSpawner> WeaponContainer;
+    bool CanAttack = false;               ///< Only after the opening peace.
+    bool OverrideCharacteristics = false; ///< Takes OverrideData in place of a random character.
+    BotCharacteristicData* OverrideData = nullptr;
 
     BotDataSo* BotData() const override { return _botData; }
     void SetBotData(BotDataSo* botData) override { _botData = botData; }

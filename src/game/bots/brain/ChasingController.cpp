@@ -19,6 +19,7 @@ void ChasingController::SetTarget(Ref<Torvelin::HealthCore> target)
     if (!target) {
         return;
     }
+    _currentDistanceToTarget = Brain->DistanceTo(*target);
     const float skill = Brain->Skills().GetChasingSkillDataNormalizedValue();
     _chasingTime = Lerp(ChasingTimeRange.X, ChasingTimeRange.Y, skill);
     _chasingDistance = Lerp(SHORTEST_CHASING_DISTANCE, Require(Brain->BotData(), "bot data").DetectionRadius, skill);
@@ -30,7 +31,8 @@ void ChasingController::Update()
         return;
     }
     _currentChasingTime += Time::Delta();
-    if (_currentChasingTime >= _chasingTime || Brain->DistanceTo(*CurrentChasingTarget) >= _chasingDistance) {
+    _currentDistanceToTarget = Brain->DistanceTo(*CurrentChasingTarget);
+    if (_currentChasingTime >= _chasingTime || _currentDistanceToTarget >= _chasingDistance) {
         StartRoutine(IgnoreForAWhile(std::exchange(CurrentChasingTarget, nullptr)));
     }
 }

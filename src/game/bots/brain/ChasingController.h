@@ -31,6 +31,7 @@ private:
 
     float _chasingTime = 0.0f;
     float _chasingDistance = 0.0f;
+    float _currentDistanceToTarget = 0.0f;
     float _currentChasingTime = 0.0f;
 };
 

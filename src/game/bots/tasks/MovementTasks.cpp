@@ -75,33 +75,34 @@ TaskStatus TryJump::OnUpdate()
 void Wander::OnStart()
 {
     if (*Destination == Vector3::Zero()) {
-        Send(PickDestination());
+        PickDestination();
     }
 }
 
 TaskStatus Wander::OnUpdate()
 {
     if (IsPastLavaEdge(Body->Position(), CurrentLavaRadius, LAVA_MARGIN)) {
-        Send(Vector3::Zero());
+        _randDestination = Vector3::Zero();
+        Send(_randDestination);
         return TaskStatus::Success;
     }
     const PathAgent& agent = *Brain->Pathfinding;
     if (IsUnderWay(agent) && agent.RemainingDistance() > WANDER_ARRIVAL_DISTANCE) {
         return TaskStatus::Failure;
     }
-    Send(PickDestination());
+    PickDestination();
     return TaskStatus::Success;
 }
 
-Vector3 Wander::PickDestination() const
+void Wander::PickDestination()
 {
     const Vector2 swerve = Random::InsideUnitCircle().Normalized();
     const Vector3 direction = (Vector3(swerve.X, swerve.Y, 0.0f) + Body->GetTransform().Forward()).Normalized();
     const Vector3 ahead = Body->Position() + direction * Random::Range(MinDistance, MaxDistance);
-    if (!IsPastLavaEdge(ahead, CurrentLavaRadius)) {
-        return ahead;
-    }
-    return Body->Position() - direction * Random::Range(MinDistance, MaxDistance);
+    _randDestination = IsPastLavaEdge(ahead, CurrentLavaRadius)
+                           ? Body->Position() - direction * Random::Range(MinDistance, MaxDistance)
+                           : ahead;
+    Send(_randDestination);
 }
 
 void Wander::Send(Vector3 point)

@@ -45,10 +45,12 @@ private:
     void OnStart() override;
     Engine::TaskStatus OnUpdate() override;
 
-    Engine::Vector3 PickDestination() const;
+    /// Draws the next point, keeps it and sends it.
+    void PickDestination();
     /// Dropped when it comes too soon after the last.
     void Send(Engine::Vector3 point);
 
+    Engine::Vector3 _randDestination;
     float _lastSetDestinationTime = 0.0f;
 };
 
