@@ -11,6 +11,7 @@
 #include "game/battle/gathering/ResourceObject.h"
 #include "game/battle/items/ItemObject.h"
 #include "game/battle/loot/RewardItemObject.h"
+#include "game/battle/loot/RewardSpawner.h"
 #include "game/battle/stats/BattleStatsController.h"
 #include "game/progression/equipment/EquipmentDataSo.h"
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
@@ -80,6 +81,32 @@ TEST_F(ArenaLootTest, OneResourceOfEachKindBuysALevelOfItsStatWithItemsFromTheWa
         EXPECT_EQ(Hero->BattleStats->GetStatHolder(resource.EffectedStat)->Level(), 2) << kind.Name();
     }
     EXPECT_EQ(SceneObject::FindAll<PickUp>(Inactive::Include).size(), stock);
+}
+
+TEST_F(ArenaLootTest, ItemsAndPickUpsComeFromTheWarmPoolsEveryTime)
+{
+    Begin();
+    const Ref<RewardSpawner> drops = Rival->GetComponentInChildren<RewardSpawner>(Inactive::Include);
+    Rival->GetTransform().SetPosition(IN_REACH);
+    for (int round = 0; round < 2; ++round) {
+        const ResourceObject& resource =
+            *Resources().Log.Instantiate(IN_REACH * 0.75f, {}).GetComponent<ResourceObject>();
+        const auto made = SceneObject::FindAll<Component>(Inactive::Include);
+        drops->DropCoins(3);
+        drops->DropRandomEquipment(1);
+        ASSERT_TRUE(Player.WaitUntil([&] { return resource.IsGathered(); }, 6));
+        Player.Wait(1);
+        for (const Ref<PickUp>& pickUp : SceneObject::FindAll<PickUp>()) {
+            pickUp->GetTransform().SetPosition({});
+        }
+        Player.Wait(1.5f);
+        ASSERT_FALSE(SceneObject::FindAny<PickUp>()) << "everything is taken";
+        if (round == 1) {
+            EXPECT_EQ(SceneObject::FindAll<Component>(Inactive::Include).size(), made.size());
+            EXPECT_TRUE(
+                std::ranges::all_of(made, [](Ref<Component> component) { return static_cast<bool>(component); }));
+        }
+    }
 }
 
 TEST_F(ArenaLootTest, AResourceOfAFullStatAnswersWithTheErrorSound)

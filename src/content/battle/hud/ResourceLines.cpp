@@ -6,6 +6,7 @@
 #include "content/progression/FlyingRewards.h"
 #include "content/wiring/Wiring.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/scene/Pool.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/arena/ObjectDespawner.h"
 #include "game/battle/items/ResourceFlyTarget.h"
@@ -25,6 +26,11 @@ namespace {
 constexpr float LINE_HEIGHT = 150.0f;
 constexpr float DELTA_SECONDS = 0.7f;
 constexpr float DELTA_RISE = 70.0f;
+// What flies to the lines at one time: the gains over all of them, and the icons of each resource, of which a magnet
+// takes up to ten a scan. They are made during the countdown, where the time they take is not felt.
+constexpr int GAIN_STOCK = 8;
+constexpr int ICON_STOCK = 12;
+constexpr float STOCKING_DELAY = 1.0f;
 
 void BuildDeltaText(SceneObject& object)
 {
@@ -100,6 +106,12 @@ void AddLine(const Ui::Builder& row, BattleStatSo& stat, const Prefab& deltaText
 void AddResourceLines(const Ui::Builder& row)
 {
     const Prefab deltaText("ResourceGain", BuildDeltaText);
+    OnMoment(row.Object(), Torvelin::ExecutionTime::Started, STOCKING_DELAY).Connect(row.Object(), [deltaText] {
+        Pool::Prewarm(deltaText, GAIN_STOCK);
+        for (const BattleStatSo* stat : BattleStats().All()) {
+            Pool::Prewarm(stat->ItemToCollect->FlyingIcon, ICON_STOCK);
+        }
+    });
     for (BattleStatSo* stat : BattleStats().All()) {
         AddLine(row, *stat, deltaText);
     }

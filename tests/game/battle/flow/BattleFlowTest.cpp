@@ -40,10 +40,22 @@ protected:
         }
     }
 
+    void StartCountdown(int from)
+    {
+        Make<BattleStartSequenceController>([&](BattleStartSequenceController& countdown) {
+            countdown.CurrentCountdownTime = &Shown;
+            countdown.CountdownTime = from;
+            countdown.BattleStart = &Start;
+        });
+    }
+
     Torvelin::GameEvent& Complete = Assets::Add<Torvelin::GameEvent>("Complete");
     Torvelin::GameEvent& Fail = Assets::Add<Torvelin::GameEvent>("Fail");
     int& Wins = CountOf(Complete.OnRaise);
     int& Losses = CountOf(Fail.OnRaise);
+    Torvelin::IntRef& Shown = Assets::Add<Torvelin::IntRef>("Countdown");
+    Torvelin::GameEvent& Start = Assets::Add<Torvelin::GameEvent>("Start");
+    int& Starts = CountOf(Start.OnRaise);
     ActorHealth* Player = nullptr;
     std::vector<ActorHealth*> Bots;
 };
@@ -88,24 +100,30 @@ TEST_F(BattleFlowTest, ThePlayersDeathLosesOnceAndForGood)
 
 TEST_F(BattleFlowTest, TheCountdownHoldsItsFirstNumberForTwoSecondsAndStartsTheBattleAtZero)
 {
-    auto& shown = Assets::Add<Torvelin::IntRef>("Countdown");
-    auto& start = Assets::Add<Torvelin::GameEvent>("Start");
-    const int& starts = CountOf(start.OnRaise);
-    Make<BattleStartSequenceController>([&](BattleStartSequenceController& countdown) {
-        countdown.CurrentCountdownTime = &shown;
-        countdown.CountdownTime = 3;
-        countdown.BattleStart = &start;
-    });
+    StartCountdown(3);
 
     RunFor(0.5f);
     EXPECT_TRUE(SaveStore::Load("ComingFromBattle", false));
     for (const int expected : {3, 3, 2, 1}) {
-        EXPECT_EQ(shown.Value(), expected);
-        EXPECT_EQ(starts, 0);
+        EXPECT_EQ(Shown.Value(), expected);
+        EXPECT_EQ(Starts, 0);
         RunFor(1.0f);
     }
-    EXPECT_EQ(shown.Value(), 0);
-    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(Shown.Value(), 0);
+    EXPECT_EQ(Starts, 1);
+}
+
+TEST_F(BattleFlowTest, ACountdownFromZeroStartsTheBattleAfterASecondAndStaysAtZero)
+{
+    StartCountdown(0);
+
+    RunFor(0.9f);
+    EXPECT_EQ(Starts, 0);
+    RunFor(0.2f);
+    EXPECT_EQ(Starts, 1);
+    RunFor(2.0f);
+    EXPECT_EQ(Shown.Value(), 0);
+    EXPECT_EQ(Starts, 1);
 }
 
 TEST_F(BattleFlowTest, TheLoadingSceneCountsDotsForThreeSecondsAndOpensTheChosenArena)
