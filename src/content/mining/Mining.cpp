@@ -79,7 +79,7 @@ void AddTimeBar(const Ui::Popup& popup, QuorbyMiningPanel& panel)
     row.Icon("Clock", 96);
     const auto bar = row.Bar("Bar", Theme().Yellow).Height(84);
     panel.ProgressBar = bar;
-    panel.ProgressBarNeedle = bar.Find("Fill").Shape("Needle", Theme().Text, INFINITE).Size(14, 100).Pin(Align::Right);
+    panel.ProgressBarNeedle = bar.Find("Fill").Shape("Needle", Theme().Ink, INFINITE).Size(14, 100).Pin(Align::Right);
     row.Label(Format("{}h", OfflineTimeHolder::MAX_OFFLINE_HOURS)).Tint(Theme().MutedText);
 
     auto& time = bar.Label("").Get<TextBlock>();

@@ -58,7 +58,11 @@ void DailyRewardSystem::Update()
 void DailyRewardSystem::Load()
 {
     const int libraryCount = static_cast<int>(Libraries.size());
-    const int library = SaveStore::LoadOrInitialise(LIBRARY_KEY, Random::Range(0, libraryCount));
+    // Drawn only for a player without a calendar, so that a saved one leaves the shared generator as it is.
+    if (!SaveStore::Exists(LIBRARY_KEY)) {
+        SaveStore::Save(LIBRARY_KEY, Random::Range(0, libraryCount));
+    }
+    const int library = SaveStore::LoadOrInitialise(LIBRARY_KEY, 0);
     _currentlySelectedLibraryIndex = std::clamp(library, 0, std::max(libraryCount - 1, 0));
     // One past the last day stands for a finished cycle.
     _lastPayedOutDayIndex = std::clamp(SaveStore::LoadOrInitialise(DAY_KEY, 0), 0, NumberOfDaysInTheWeek);

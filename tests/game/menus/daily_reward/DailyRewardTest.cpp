@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "game/menus/daily_reward/DailyRewardSystem.h"
 #include "game/menus/daily_reward/DailyRewardViews.h"
 #include "game/progression/visuals/CountVisuals.h"
@@ -134,6 +135,30 @@ TEST_F(DailyRewardTest, SavedIndicesOutsideTheirRangesStillLeaveACardToCollect)
         OpenCalendarAt(Clock.AddDays(1));
         EXPECT_EQ(Cards(), "RNNNNNN") << index;
     }
+}
+
+TEST_F(DailyRewardTest, ACalendarIsDrawnOnceAndKeptWithoutDrawingAgain)
+{
+    LaunchAt(Clock);
+    auto& first = Assets::Add<RewardLibrary>("First");
+    auto& second = Assets::Add<RewardLibrary>("Second");
+    const auto open = [&] {
+        Random::Seed(7);
+        return &Make<DailyRewardSystem>([&](DailyRewardSystem& system) {
+                    system.Libraries = {&first, &second};
+                    system.CanCollectDailyReward = &Assets::Add<BoolRef>("CanCollect");
+                })
+                    .GetInfo()
+                    .Library;
+    };
+
+    const RewardLibrary* drawn = open();
+    EXPECT_EQ(SaveStore::Load("CurrentlySelectedLibraryIndex", -1), drawn == &first ? 0 : 1);
+
+    SaveStore::Save("CurrentlySelectedLibraryIndex", 1);
+    EXPECT_EQ(open(), &second);
+    RandomGenerator untouched(7);
+    EXPECT_EQ(Random::Value(), untouched.Value());
 }
 
 } // namespace
