@@ -48,10 +48,11 @@ void ShrinkTimeController::Started() { Require(WaitTimer, "WaitTimer").SetValue(
 
 void ShrinkTimeController::Update()
 {
-    if (!_isActivated) {
+    const LavaShrinkStep* current = CurrentStep();
+    if (!_isActivated || current == nullptr) {
         return;
     }
-    const LavaShrinkStep& step = *CurrentStep();
+    const LavaShrinkStep& step = *current;
     _timer += Time::Delta();
     if (_timer < step.WaitTime) {
         Require(WaitTimer, "WaitTimer").SetValue(step.WaitTime - _timer);
@@ -73,8 +74,8 @@ void ShrinkTimeController::FinishStep(const LavaShrinkStep& step)
     ++_currentStepIndex;
     IsShrinking->SetValue(false);
     if (CurrentStep() == nullptr) {
-        DeactivateLava();
         Require(ShrinkingFinished, "ShrinkingFinished").Raise(&GetObject());
+        DeactivateLava();
     }
 }
 
