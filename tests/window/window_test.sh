@@ -100,6 +100,16 @@ ASecondCopyIsTurnedAway() {
     expect_clean_quit
 }
 
+WithoutASoundCardItWarnsOnceAndPlaysOnSilently() {
+    start_display
+    ALSOFT_DRIVERS=none-at-all start_game
+    xdotool mousemove --window "$window" 100 84 click 1
+    hear "click 100 500"
+    kill "$game"
+    expect_clean_quit
+    [ "$(grep -ci 'sound' err)" -eq 1 ] && grep -qi '^warning: .*no sound' err || fail "not one warning: $(cat err)"
+}
+
 NoDisplayOrNoGlIsOneClearLine() {
     expect_refusal 1 "no display"
     DISPLAY=:4711 expect_refusal 1 "no display"
