@@ -9,6 +9,11 @@ namespace Engine {
 
 namespace {
 
+SDL_Window* Native(const std::unique_ptr<void, void (*)(void*)>& window)
+{
+    return static_cast<SDL_Window*>(window.get());
+}
+
 constexpr float MAX_SHARE_OF_DISPLAY = 0.9f;
 constexpr int MIN_SIDE = 64;
 
@@ -56,7 +61,8 @@ Window::Video::Video()
 Window::Video::~Video() { SDL_Quit(); }
 
 Window::Window(const std::string& title, std::optional<Vector2> size)
-    : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
+    : _window(nullptr, [](void* window) { SDL_DestroyWindow(static_cast<SDL_Window*>(window)); }),
+      _context(nullptr, SDL_GL_DeleteContext)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -71,12 +77,12 @@ Window::Window(const std::string& title, std::optional<Vector2> size)
                                    RoundToInt(chosen.Y),
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window) {
-        _context.reset(SDL_GL_CreateContext(_window.get()));
+        _context.reset(SDL_GL_CreateContext(Native(_window)));
     }
     if (!_context) {
         throw std::runtime_error(Format("This display offers no OpenGL ES 3.0: {}", SDL_GetError()));
     }
-    SDL_SetWindowMinimumSize(_window.get(), MIN_SIDE, MIN_SIDE);
+    SDL_SetWindowMinimumSize(Native(_window), MIN_SIDE, MIN_SIDE);
     SDL_GL_SetSwapInterval(1);
     // No text is ever typed, and an input method would only get in the way.
     SDL_StopTextInput();
@@ -94,19 +100,19 @@ Vector2 Window::ToScreen(int x, int y) const
 {
     int width = 1;
     int height = 1;
-    SDL_GetWindowSize(_window.get(), &width, &height);
+    SDL_GetWindowSize(Native(_window), &width, &height);
     const Vector2 share{(static_cast<float>(x) + 0.5f) / static_cast<float>(width),
                         1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(height)};
     return Scale(share, PixelSize()) - ScreenOrigin();
 }
 
-void Window::Present() const { SDL_GL_SwapWindow(_window.get()); }
+void Window::Present() const { SDL_GL_SwapWindow(Native(_window)); }
 
 Vector2 Window::PixelSize() const
 {
     int width = 1;
     int height = 1;
-    SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+    SDL_GL_GetDrawableSize(Native(_window), &width, &height);
     return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }
 

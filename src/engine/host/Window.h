@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-struct SDL_Window;
-
 namespace Engine {
 
 /// The desktop window and its GLES 3 context. Private to the window host.
@@ -35,7 +33,8 @@ private:
     Vector2 PixelSize() const;
 
     Video _video;
-    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    /// The system's window, kept opaque so that no library type leaves the source file.
+    std::unique_ptr<void, void (*)(void*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
 };
 
