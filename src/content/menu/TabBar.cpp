@@ -17,6 +17,7 @@ namespace Content {
 namespace {
 
 constexpr float ICON_SIZE = 124.0f;
+constexpr float ICON_RISE = 36.0f; ///< Above the middle of the tab, to leave room for the name.
 
 /// What sets one tab apart.
 struct TabLook {
@@ -49,11 +50,12 @@ TabParts AddTab(const Ui::Builder& bar, const Ui::Builder& pages, const TabLook&
 
     const auto button = bar.Group(name + "Tab").Width(Length::Percent(1.0f / EnumValues<MenuTab>().size()));
     const auto highlight = button.Card("Highlight", theme.Blue).Margin({4, 4, -26, -theme.CardRadius});
-    const auto pivot = button.Group("IconPivot").Size(ICON_SIZE).At(Align::Center, 0, 36);
+    const auto pivot = button.Group("IconPivot").Size(ICON_SIZE).At(Align::Center, 0, ICON_RISE);
     const auto icon = pivot.Icon(look.Icon, ICON_SIZE);
     button.Label(name, theme.SmallFont).Size(Ui::FILL, 56).At(Align::Bottom, 0, 26);
+    // On the icon's corner, however wide the tab: it does not grow with a selected icon.
     const Dots dots = Dots::Add(button);
-    dots.Holder.Margin({.Right = 26, .Top = 30});
+    dots.Holder.Size(ICON_SIZE).At(Align::Center, 0, ICON_RISE);
 
     auto& feedback = button.Add<BottomButtonFeedback>();
     feedback.SelectDefault = isDefault;

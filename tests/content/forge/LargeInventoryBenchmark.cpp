@@ -35,21 +35,32 @@ protected:
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 
-    void Scroll(std::string_view scroller)
+    /// Of `frames` frames, each after `move` has run.
+    template <class Move>
+    double MedianFrame(int frames, Move move)
     {
-        constexpr int FRAMES = 60;
-        constexpr float UNITS_PER_FRAME = 80.0f;
-        UiBlock& block = Find<UiBlock>(scroller);
         std::vector<double> times;
-        for (int frame = 0; frame < FRAMES; ++frame) {
-            block.SetLayoutOffset(block.LayoutOffset() - UNITS_PER_FRAME);
+        for (int frame = 0; frame < frames; ++frame) {
+            move();
             times.push_back(MillisecondsOf([this] {
                 Player.Step();
                 Player.Host().Draw();
             }));
         }
         std::ranges::sort(times);
-        std::cout << scroller << ": median frame " << times[FRAMES / 2] << " ms, fastest " << times[0] << " ms\n";
+        return times[times.size() / 2];
+    }
+
+    void Scroll(std::string_view scroller)
+    {
+        constexpr int FRAMES = 60;
+        constexpr float UNITS_PER_FRAME = 80.0f;
+        UiBlock& block = Find<UiBlock>(scroller);
+        // What the rest of the screen costs, so that the scrolling's share can be told apart.
+        const double still = MedianFrame(FRAMES / 2, [] {});
+        const double scrolled =
+            MedianFrame(FRAMES, [&block] { block.SetLayoutOffset(block.LayoutOffset() - UNITS_PER_FRAME); });
+        std::cout << scroller << ": median frame " << scrolled << " ms, standing still " << still << " ms\n";
         EXPECT_FALSE(Find<GridView>(scroller).TryGetItemView(0)) << "what is scrolled away keeps no view";
         EXPECT_LT(Find<GridView>(scroller).GetTransform().ChildCount(), ITEM_COUNT / 10);
     }
