@@ -121,7 +121,6 @@ void WireAttack(const FighterBody& body, SceneObject& shield, TutorialAttackToTa
         health.SetImmortal(isShielded);
         shield.SetActive(isShielded && !health.IsDead());
     };
-    setShielded(true);
     OnMoment(attack.GetObject(), ExecutionTime::Enabled).Connect(shield, [setShielded] { setShielded(false); });
     attack.OnMet.Connect(shield, [setShielded] { setShielded(true); });
 
@@ -162,7 +161,9 @@ void BuildTutorialRival(SceneObject& root, ActorHealth& player, const RivalObjec
     script.MainRig = body.Model.GetComponentInChildren<Rig>(Inactive::Include);
     script.AIBotPrefab = Prefab("RivalBot", [&duel = objectives.Duel](SceneObject& bot) { BuildBot(bot, duel); });
 
+    // It arrives shielded. Its health is not filled yet, so it would pass for dead.
     SceneObject& shield = Assets::Get<Model>("ShieldBubble").Instantiate(body.Model);
+    body.Health.SetImmortal(true);
     WireAttack(body, shield, objectives.FirstAttack, spots.FirstJump);
     WireAttack(body, shield, objectives.SecondAttack, spots.SecondJump);
 }

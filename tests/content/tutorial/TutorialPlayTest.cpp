@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/battle/actors/ActorHealth.h"
 #include "game/menus/tutorial/OpponentHelpers.h"
+#include "game/menus/tutorial/TutorialAIController.h"
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
 #include "torvelin/currency/BalanceManager.h"
 #include "torvelin/values/ReferenceValues.h"
@@ -114,6 +115,20 @@ TEST_F(NewPlayer, WhoStandsWhereThingsAppearIsNotTrapped)
     standAt(spots.Elixir.front(), TextOf(Lesson::GatherElixir));
     Player.Wait(3.0f);
     ExpectReadyForBattle();
+}
+
+TEST_F(NewPlayer, SeesTheRivalShieldedExactlyWhileHeCannotBeHurt)
+{
+    FollowHints(Lesson::RivalArrives);
+    const ActorHealth& rival = *Find<TutorialAIController>().MyHealth;
+    for (const auto& [lesson, isShielded] : {std::pair{Lesson::RivalArrives, true},
+                                             {Lesson::FirstAttack, false},
+                                             {Lesson::GatherElixir, true},
+                                             {Lesson::SecondAttack, false}}) {
+        FollowHints(lesson);
+        EXPECT_EQ(rival.Immortal, isShielded) << EnumName(lesson);
+        EXPECT_EQ(Find("ShieldBubble").IsActiveInHierarchy(), isShielded) << EnumName(lesson);
+    }
 }
 
 TEST_F(NewPlayer, WhoIsUnhurtIsNotSentForAHealthPack)
