@@ -62,10 +62,4 @@ void Pulse::Update()
     GetTransform().SetLocalScale(1.0f + Share * std::sin(Time::RealNow() * PULSES_PER_SECOND * 2.0f * PI));
 }
 
-void PatternDrift::Update()
-{
-    const Vector2 offset = Theme().PatternDrift * Time::RealNow();
-    GetComponent<UiBlock2D>()->ImageOffset = {Repeat(offset.X, 1.0f), Repeat(offset.Y, 1.0f)};
-}
-
 } // namespace Content::Ui

@@ -54,10 +54,4 @@ private:
     void Update() override;
 };
 
-/// Moves the tiled image of its block along.
-class PatternDrift final : public Engine::Component {
-private:
-    void Update() override;
-};
-
 } // namespace Content::Ui

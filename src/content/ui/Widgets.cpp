@@ -7,6 +7,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/effects/Spin.h"
 #include "engine/render/Sprite.h"
+#include "game/menus/widgets/DecorativeMotions.h"
 #include "torvelin/bars/TorvelinProgressBar.h"
 #include "torvelin/buttons/TorvelinToggle.h"
 #include "torvelin/currency/Buyer.h"
@@ -57,10 +58,12 @@ Builder Builder::Backdrop(const Swatch& swatch) const
     const Builder backdrop = Shape("Backdrop", swatch.Light).Floating().BlocksTouches();
     backdrop.Get<UiBlock2D>().Gradient = {.Enabled = true, .Color = swatch.Dark};
 
-    const Builder pattern = backdrop.Icon("Pattern", 0).Size(FILL, FILL).Tint(Theme().Pattern);
+    const Builder pattern = backdrop.Icon("Pattern", 0).Named("Pattern").Size(FILL, FILL).Tint(Theme().Pattern);
     pattern.Get<UiBlock2D>().ImageMode = ImageMode::Tile;
     pattern.Get<UiBlock2D>().TileSize = {Theme().PatternTile, Theme().PatternTile};
-    pattern.Add<PatternDrift>();
+    auto& drift = pattern.Add<Game::ScrollingUiImage>();
+    drift.ScrollDirection = -Theme().PatternDrift;
+    drift.ScrollSpeed = Theme().PatternDrift.Length();
     return backdrop;
 }
 

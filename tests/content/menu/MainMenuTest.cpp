@@ -3,7 +3,10 @@
 #include "content/menu/MenuCharacter.h"
 #include "content/menu/MenuEvents.h"
 #include "content/progression/Progression.h"
+#include "content/ui/Theme.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/TextBlock.h"
+#include "engine/ui/UiBlock2D.h"
 #include "game/battle/weapons/WeaponDataSoBase.h"
 #include "game/battle/weapons/WeaponObjectBase.h"
 #include "game/menus/rewards/RewardContainer.h"
@@ -221,6 +224,18 @@ TEST_F(MainMenuScreen, TheSelectedTabWidensAndALockedOneRefuses)
         EXPECT_NEAR(Find<UiBlock>(name + "Tab").CalculatedSizePercent().X, isSelected ? 0.3f : 0.175f, 1e-3f) << name;
         EXPECT_EQ(Find(name + "Page").IsActiveSelf(), isSelected) << name;
     }
+}
+
+TEST_F(MainMenuScreen, TheBackdropsPatternDriftsAsTheThemeSays)
+{
+    OpenMenu();
+    const UiBlock2D& pattern = *Find("Menu").RequireChild("Pattern").GetComponent<UiBlock2D>();
+    const Vector2 from = pattern.ImageOffset;
+    const float start = Time::Now();
+    ASSERT_TRUE(Play("wait 2"));
+    const Vector2 moved = (pattern.ImageOffset - from) / (Time::Now() - start);
+    EXPECT_NEAR(moved.X, Theme().PatternDrift.X, 1e-3f);
+    EXPECT_NEAR(moved.Y, Theme().PatternDrift.Y, 1e-3f);
 }
 
 TEST_F(MainMenuScreen, TheCarouselOpensOnTheCurrentChapterAndSnapsToACard)
