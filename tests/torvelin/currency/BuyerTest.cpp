@@ -95,12 +95,16 @@ TEST_F(BuyerTest, AnUpgradeButtonSellsLevelsUpToTheMaximumAndALoadedLevelStaysIn
     EXPECT_EQ(labels(), "MAX x20");
     EXPECT_EQ(SaveStore::Load("Speed_Level", 0), 3);
 
-    for (const auto& [saved, loaded] : {std::pair{12, 3}, {0, 1}, {-5, 1}}) {
-        SaveStore::Save("Speed_Level", saved);
+    const struct {
+        int Saved, Loaded;
+        bool IsMaxedOut;
+    } loads[] = {{12, 3, true}, {0, 1, false}, {-5, 1, false}};
+    for (const auto& load : loads) {
+        SaveStore::Save("Speed_Level", load.Saved);
         data.Load();
-        EXPECT_EQ(data.Level(), loaded) << saved;
+        EXPECT_EQ(data.Level(), load.Loaded) << load.Saved;
+        EXPECT_EQ(data.IsMaxedOut, load.IsMaxedOut) << load.Saved;
     }
-    EXPECT_FALSE(data.IsMaxedOut);
 }
 
 } // namespace

@@ -76,6 +76,7 @@ TEST_F(ProcessCoreTest, ALoopRepeatsUntilItIsStoppedFromItsEndNotice)
     RunFor(2.0f);
 
     EXPECT_EQ(cycles, 3);
+    EXPECT_FALSE(TakeLog(LogLevel::Warning, "Process is already working"));
 }
 
 } // namespace

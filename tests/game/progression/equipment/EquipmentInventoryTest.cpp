@@ -108,6 +108,17 @@ TEST_F(EquipmentInventory, FlagsAndBadgesFollowTheContents)
     EXPECT_EQ(Inventory().Inventory.size(), 3u);
 }
 
+TEST_F(EquipmentInventory, EquippingLeavesAnotherWornItemOfTheTypeAndTheEarlierOneIsAnswered)
+{
+    Boot();
+    const auto worn = Give(1);
+    worn->Equip();
+    Inventory().AddItem(&Definition(2), 1, EquipmentRarity::Common, true);
+
+    EXPECT_EQ(Inventory().GetAllEquippedEquipment().size(), 2u);
+    EXPECT_EQ(Inventory().GetEquippedEquipment(EquipmentType::Weapon), worn);
+}
+
 TEST_F(EquipmentInventory, RefreshingAllItemsNotifiesAsRefreshingEachOneDoes)
 {
     Boot();
