@@ -72,7 +72,7 @@ TEST_F(ItemMagnetTest, AnItemFliesOnAnArcToTheFirstMagnetAndCountsOnArrival)
     EXPECT_FLOAT_EQ(item.GetTransform().LocalScale().X, 1);
 }
 
-TEST_F(ItemMagnetTest, ThePlayerCountsAtOnceAndLeavesWhatItsMaxedStatCannotUse)
+TEST_F(ItemMagnetTest, ThePlayerCountsAtOnceAndLeavesWhatItsMaxedStatCannotUseToOthers)
 {
     ActorHealth& player = AddCollector<PlayerItemMagnet>({});
     LayItem({2, 0, 0});
@@ -86,6 +86,10 @@ TEST_F(ItemMagnetTest, ThePlayerCountsAtOnceAndLeavesWhatItsMaxedStatCannotUse)
     Settle();
     EXPECT_TRUE(spare.IsCollectable());
     EXPECT_EQ(ItemsOf(player, DamageStat), 1);
+
+    const ActorHealth& bot = AddCollector<ItemMagnet>({4, 0, 0});
+    RunFor(1.5f);
+    EXPECT_EQ(ItemsOf(bot, DamageStat), 1);
 }
 
 TEST_F(ItemMagnetTest, AnItemWhoseMagnetIsDestroyedDropsAndCanBeCollectedAgain)

@@ -87,6 +87,22 @@ TEST_F(LavaRulesTest, ADealerWithoutStatsSaysSoOnce)
     EXPECT_TRUE(TakeError("StatControllerCore is not found in children."));
 }
 
+TEST_F(LavaRulesTest, NeitherTheDeadNorTheHealthlessBurn)
+{
+    ActorHealth& corpse = AddBot({0, 0, 20});
+    Settle();
+    const int& deaths = CountOf(corpse.OnDeath);
+    for (const Ref<Torvelin::HealthCore>& health : {Ref<Torvelin::HealthCore>(corpse), Ref<Torvelin::HealthCore>()}) {
+        auto& lava = corpse.GetObject().Add<LavaDamageDealer>();
+        lava.CurrentLavaRadius = &Radius;
+        lava.HealthController = health;
+    }
+    Kill(corpse);
+    Step(30);
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(corpse.CurrentHealth(), 0);
+}
+
 } // namespace
 
 } // namespace Game
