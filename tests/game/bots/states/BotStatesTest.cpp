@@ -3,6 +3,7 @@
 #include "game/bots/states/EnemyChecks.h"
 #include "game/bots/states/EscapeActions.h"
 #include "game/bots/states/RoamingActions.h"
+#include "game/bots/states/SafetyChecks.h"
 #include "game/support/BotTest.h"
 #include "support/TestScenery.h"
 
@@ -324,4 +325,31 @@ TEST_F(BotStatesTest, DeathSwitchesTheMachineOffBeforeAnyoneHearsOfIt)
     Kill(*Brain->Health);
     EXPECT_FALSE(wasActive);
     EXPECT_EQ(BotState(), Idle);
+}
+
+TEST_F(BotStatesTest, ABotThatDiesDuringALockKeepsItsStateButStopsActing)
+{
+    Begin(FleeLava);
+    Machine().SetCanChangeState(false);
+    Kill(*Brain->Health);
+    EXPECT_EQ(BotState(), FleeLava);
+    EXPECT_FALSE(Machine().IsActive());
+}
+
+TEST_F(BotStatesTest, TheWorseTheDodgerTheLongerItWaitsBetweenDodges)
+{
+    DodgeLogic check(*Brain);
+    for (const auto& [skill, coolDown] : {std::pair{-3, 0.5f}, {0, 0.2f}, {3, 0.1f}}) {
+        Skills.DodgeSkillData = skill;
+        RunFor(1.0f);
+        int dodges = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            ForceState(Idle);
+            Endanger();
+            check.ActionUpdate();
+            dodges += BotState() == Dodge ? 1 : 0;
+            Step();
+        }
+        EXPECT_NEAR(dodges, 1.0f / coolDown, 1.5f) << skill;
+    }
 }

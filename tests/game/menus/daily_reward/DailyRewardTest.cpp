@@ -14,10 +14,20 @@ namespace {
 class DailyRewardTest : public Testing::LiveFeatureTest {
 protected:
     /// Day n gives 250 n coins.
-    void OpenCalendarAt(DateTime time)
+    static std::vector<RewardContainer> CoinDays()
+    {
+        std::vector<RewardContainer> days;
+        for (int day = 1; day <= 7; ++day) {
+            days.push_back({.CoinRewardSeconds = 3600 * day});
+        }
+        return days;
+    }
+
+    void OpenCalendarAt(DateTime time, std::vector<RewardContainer> days = CoinDays())
     {
         LaunchAt(time);
         auto& library = Assets::Add<RewardLibrary>("Calendar");
+        library.RewardList = std::move(days);
         Build("Calendar", [&](SceneObject& root) {
             System = &root.Add<DailyRewardSystem>();
             System->Libraries = {&library};
@@ -25,8 +35,7 @@ protected:
             Calendar = &root.Add<DailyRewardUIController>();
             Calendar->RewardSystem = System;
             Calendar->NextRewardTimeTextBlock = Text(root);
-            for (int day = 1; day <= 7; ++day) {
-                library.RewardList.push_back({.CoinRewardSeconds = 3600 * day});
+            for (std::size_t day = 0; day < library.RewardList.size(); ++day) {
                 Calendar->RewardElements.emplace_back(AddCard(root));
             }
         });
@@ -159,6 +168,16 @@ TEST_F(DailyRewardTest, ACalendarIsDrawnOnceAndKeptWithoutDrawingAgain)
     EXPECT_EQ(open(), &second);
     RandomGenerator untouched(7);
     EXPECT_EQ(Random::Value(), untouched.Value());
+}
+
+TEST_F(DailyRewardTest, AnEmptyCardStillTakesUpItsDay)
+{
+    OpenCalendarAt({2026, 4, 30, 10, 0, 0}, {{}, {.CoinRewardSeconds = 3600}});
+    EXPECT_EQ(Calendar->RewardElements[0]->RewardHolderTransform->ChildCount(), 0);
+    EXPECT_EQ(CollectAll(), 0);
+    Step();
+    EXPECT_EQ(Cards(), "CN");
+    EXPECT_FALSE(System->CanCollectDailyReward->Value());
 }
 
 } // namespace

@@ -275,4 +275,28 @@ TEST_F(StoreRulesTest, ASparkleWaitsGrowsShrinksAndComesAgain)
     }
 }
 
+TEST_F(StoreRulesTest, NoDailyVideoIsLeftWhenNoItemHasALimit)
+{
+    auto& library = Assets::Add<StoreLibrary>("Store");
+    library.Coins = {&Offer<StoreCoinData>()};
+    library.HaveDailyRewardedVideo = &Assets::Add<BoolRef>("HaveVideo", true);
+    library.TryInitRwLimitController();
+    library.UpdateHaveRewardedVideoRef();
+    EXPECT_FALSE(library.HaveDailyRewardedVideo->Value());
+}
+
+TEST_F(StoreRulesTest, AVideoBoughtCrateShowsItsPriceUntilTheKeysChange)
+{
+    auto& card = Card<StoreCrateVisual>();
+    auto& crate = Offer<StoreCrateData>(CurrencyType::Coin, 3);
+    crate.CanPayWithSecondaryRewardedButton = true;
+    PlayerKeyInventory::AddToKeyInventory(CrateTypes::Bronze, 1);
+    card.Bind(crate);
+    EXPECT_EQ(Buttons(card), "key video ");
+    Watch("offer");
+    EXPECT_EQ(Buttons(card), "coin video ");
+    PlayerKeyInventory::AddToKeyInventory(CrateTypes::Gold, 1);
+    EXPECT_EQ(Buttons(card), "key video ");
+}
+
 } // namespace

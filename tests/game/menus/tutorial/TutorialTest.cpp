@@ -263,4 +263,34 @@ TEST_F(TutorialRules, ADeathPaysOnceAndShowsTheStepBeforeTheLast)
     EXPECT_TRUE(SaveStore::Load("TutorialBasicCompleted", false));
 }
 
+TEST_F(TutorialRules, AnEarlyAutoCloseLeavesALateObjectShown)
+{
+    Begin(2, [this] {
+        Tutorial->Steps[0].ObjectsToActivate[0].ActivateDelay = 3.0f;
+        Tutorial->Steps[0].ObjectsToActivate[0].AutoCloseAfterSec = 2.0f;
+    });
+    RunFor(2.5f);
+    EXPECT_EQ(Shown(), "");
+    RunFor(1.0f);
+    EXPECT_EQ(Shown(), "0");
+    RunFor(3.0f);
+    EXPECT_EQ(Shown(), "0");
+}
+
+TEST_F(TutorialRules, ASequenceRunsOnRealTime)
+{
+    Time::SetScale(0.0f);
+    int finished = 0;
+    Begin(3, [&] {
+        auto& sequence = ObjectOf(0).Add<TutorialSequence>();
+        sequence.Duration = 3.0f;
+        sequence.OnFinish.Connect(sequence, [&] { ++finished; });
+    });
+    RunFor(2.8f);
+    EXPECT_EQ(Shown(), "0");
+    RunFor(0.4f);
+    EXPECT_EQ(Shown(), "1");
+    EXPECT_EQ(finished, 1);
+}
+
 } // namespace
