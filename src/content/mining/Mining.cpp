@@ -27,6 +27,21 @@ namespace {
 
 Static<MiningAssets> assets;
 
+/// Says why the rewards' well is empty, while the panel shows none of them.
+class NothingMinedNote final : public Component {
+public:
+    Ref<const MiningRewardPanel> Panel;
+    Ref<SceneObject> Note;
+
+private:
+    void LateUpdate() override
+    {
+        const bool isShowingAny = Panel->XpView->IsActiveSelf() || Panel->CoinView->GetObject().IsActiveSelf() ||
+                                  Panel->RandomTokenView->IsActiveSelf() || Panel->KeyView->GetObject().IsActiveSelf();
+        Note->SetActive(!isShowingAny);
+    }
+};
+
 void AddPicture(const Builder& body, std::string_view sprite, float height, float size)
 {
     const auto picture = body.Card("Picture", Theme().Blue).Height(height);
@@ -47,6 +62,11 @@ void AddRewardViews(const Builder& body, MiningRewardPanel& panel)
     panel.RandomTokenText = tokens.Count;
     panel.KeyView = AddCard(well, CardKind::Key);
     panel.OnClaim = assets->Claimed;
+
+    const auto note = well.Label("Nothing mined yet. Come back later!").Width(Ui::FILL).Wrapped();
+    auto& watcher = well.Add<NothingMinedNote>();
+    watcher.Panel = panel;
+    watcher.Note = note.Tint(Theme().MutedText).Hidden();
 }
 
 /// Runs `refresh` as the popup opens, and every second while it is open.

@@ -28,7 +28,7 @@ namespace Content {
 namespace {
 
 constexpr Vector3 CHEST{0, 1.2f, 0};
-constexpr Vector3 OVER_THE_BAR{0, 5.0f, 0};
+constexpr Vector3 OVER_THE_BAR{0, 6.6f, 0};
 
 // A rival is quieter than the player and yelps higher, so that the ear can tell who is hit.
 constexpr float RIVAL_VOLUME = 0.55f;

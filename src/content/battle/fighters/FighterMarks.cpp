@@ -116,9 +116,9 @@ void AddPlayerRings(SceneObject& parent, WeaponSpawner& weapon)
     AddRing(AddGroundMark(parent, "OwnRing").Size(1.9f), Theme().Blue.Main, 0.14f, 0.35f);
 
     const auto range = AddGroundMark(parent, "RangeRing").Size(0);
-    // The dark line round the white one is what shows on snow.
-    AddRing(range, Theme().Ink.WithAlpha(0.35f), 0.06f, 0.0f).Margin(Ui::Insets::All(-0.06f));
-    AddRing(range, Theme().Text.WithAlpha(0.75f), 0.09f, 0.07f);
+    // A dark band showing on both sides of the white line is what makes it read on snow.
+    AddRing(range, Theme().Ink.WithAlpha(0.5f), 0.3f, 0.0f).Margin(Ui::Insets::All(-0.07f));
+    AddRing(range, Theme().Text.WithAlpha(0.9f), 0.16f, 0.07f);
     auto& indicator = range.Add<RangeIndicator>();
     indicator.RangeBlock = range;
     indicator.Spawner = weapon;
