@@ -133,12 +133,9 @@ void AddMissionService()
         }
         auto& tracker = object.Add<MissionTracker>();
         tracker.TargetMission = missions;
-        (done != nullptr ? OnEvent(object, done) : login.OnLogin).Connect(tracker, [&tracker] {
-            // The practice fight is no battle, for the missions as for the chapters.
-            if (!Chapters().IsTutorialLevel->Value()) {
-                tracker.IncreaseProgress();
-            }
-        });
+        // The practice fight is no battle, for the missions as for the chapters.
+        (done != nullptr ? OnEventUnless(object, done, Chapters().IsTutorialLevel) : login.OnLogin)
+            .Connect(tracker, &MissionTracker::IncreaseProgress);
     }
 }
 

@@ -2,10 +2,10 @@
 
 #include "content/ui/Builder.h"
 #include "content/wiring/Wiring.h"
+#include "engine/core/Static.h"
 #include "game/progression/skill_tower/SkillTowerController.h"
 #include "game/progression/skill_tower/SkillTowerData.h"
 #include "game/progression/skill_tower/SkillTowerRows.h"
-#include "game/progression/xp/PlayerXpController.h"
 #include "torvelin/currency/Buyer.h"
 
 using namespace Engine;
@@ -29,7 +29,7 @@ std::string StatusOf(const SkillTowerPerkData& perk)
     if (perk.IsPurchased()) {
         return "Learned";
     }
-    if (PlayerXpController::Instance()->Level() < perk.UnlockLevel) {
+    if (!perk.IsLevelReached()) {
         return Format("Reach level {} first", perk.UnlockLevel);
     }
     return perk.CanUnlock() ? "Tap the price to learn it" : "Learn the skills below first";

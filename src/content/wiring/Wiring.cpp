@@ -26,6 +26,15 @@ Signal<>& OnEvent(SceneObject& object, GameEvent* event, float delay)
     return listener.Response;
 }
 
+Signal<>& OnEventUnless(SceneObject& object, GameEvent* event, BoolRef* flag)
+{
+    GameEventListener& listener = AddListener(object, event);
+    listener.Reference = flag;
+    listener.HasCondition = true;
+    listener.CompareToValueBool = BoolValueComparisonRule::False;
+    return listener.Response;
+}
+
 Signal<>& OnChange(SceneObject& object, RefValue* value)
 {
     auto& observer = object.Add<ValueObserver>();

@@ -25,6 +25,8 @@ inline Torvelin::GameEvent* NewEvent(std::string name) { return NewAsset<Torveli
 Engine::Signal<>& OnEvent(Engine::SceneObject& object, Torvelin::GameEvent* event);
 /// `delay` seconds of real time later.
 Engine::Signal<>& OnEvent(Engine::SceneObject& object, Torvelin::GameEvent* event, float delay);
+/// Only while `flag` is off.
+Engine::Signal<>& OnEventUnless(Engine::SceneObject& object, Torvelin::GameEvent* event, Torvelin::BoolRef* flag);
 /// At every write, from the object's waking on.
 Engine::Signal<>& OnChange(Engine::SceneObject& object, Torvelin::RefValue* value);
 /// When the object is created, enabled, started or disabled, or `delay` seconds of game time later.

@@ -74,8 +74,6 @@ Vector2 Camera::ScreenToViewportPoint(Vector2 screen) const
     return {screen.X / size.X, screen.Y / size.Y};
 }
 
-Vector2 Camera::ViewportToScreenPoint(Vector2 viewport) const { return Scale(viewport, ScreenSize()); }
-
 Ray Camera::ScreenPointToRay(Vector2 screen) const
 {
     const Vector3 origin = ScreenToWorldPoint({screen.X, screen.Y, NearPlane});

@@ -35,7 +35,6 @@ public:
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector2 ScreenToViewportPoint(Vector2 screen) const;
-    Vector2 ViewportToScreenPoint(Vector2 viewport) const;
     Ray ScreenPointToRay(Vector2 screen) const;
 
     /// The screen's width over its height.

@@ -11,8 +11,6 @@ enum class ClickBehavior { OnRelease, OnPress, None };
 class GestureRecognizer final : public Component {
 public:
     Engine::ClickBehavior ClickBehavior = Engine::ClickBehavior::OnRelease;
-    /// Whether focus navigation may stop here. The pointer takes no notice of it.
-    bool Navigable = false;
     // A drag along such an axis stays with this block; any other goes to a scroller above, which cancels the press.
     bool DraggableX = false;
     bool DraggableY = false;

@@ -16,6 +16,7 @@
 #include "engine/render/Model.h"
 #include "game/battle/actors/ActorBackWeapons.h"
 #include "game/battle/actors/ActorHealth.h"
+#include "game/battle/actors/SteadyScale.h"
 #include "game/battle/actors/TargetedIndicator.h"
 #include "game/battle/actors/WeaponActivator.h"
 #include "game/battle/animation/ActorAnimatorController.h"

@@ -63,14 +63,6 @@ void AddHealthBar(const Ui::Builder& track, const Swatch& swatch, ActorHealth& h
 
 } // namespace
 
-void SteadyScale::LateUpdate()
-{
-    const float scale = 1.0f / GetTransform().Parent()->LocalScale().X;
-    if (scale != GetTransform().LocalScale().X) {
-        GetTransform().SetLocalScale(scale);
-    }
-}
-
 ActorInfoBar& AddInfoBar(SceneObject& parent, FighterSide side, NicknameHolder& nickname, ActorHealth& health)
 {
     SceneObject& object = parent.AddChild("InfoBar", OVER_THE_HEAD);

@@ -10,12 +10,6 @@ class TargetedIndicator;
 
 namespace Content {
 
-/// Undoes its parent's scale, so that the punch of a hit shakes neither a fighter's range nor its marks.
-class SteadyScale final : public Engine::Component {
-private:
-    void LateUpdate() override;
-};
-
 /// The name, the level and the health, on a new child of `parent`.
 Game::ActorInfoBar& AddInfoBar(Engine::SceneObject& parent, FighterSide side, Game::NicknameHolder& nickname,
                                Game::ActorHealth& health);

@@ -9,12 +9,12 @@
 #include "engine/core/Static.h"
 #include "engine/effects/FloatingNumber.h"
 #include "engine/render/Model.h"
+#include "game/battle/gathering/NearbyReveal.h"
 #include "game/battle/gathering/ResourceObject.h"
 #include "game/battle/items/ItemObject.h"
 #include "game/battle/stats/BattleStatSo.h"
 #include "torvelin/health/HealthCore.h"
 #include "torvelin/hud/FloatingTextSpawner.h"
-#include "torvelin/values/ReferenceValues.h"
 
 namespace Content {
 
@@ -29,8 +29,6 @@ constexpr float NUMBER_HEIGHT = 3.8f; ///< Clear of the bar over a fighter who s
 constexpr float ICON_SIZE = 56.0f;
 constexpr float COUNT_FONT = 48.0f;
 constexpr float WARNING_FONT = 60.0f;
-constexpr float REVEAL_DISTANCE = 4.5f;
-constexpr float REVEAL_INTERVAL = 0.2f; ///< Seconds.
 
 /// One entry of the file.
 struct ResourceKind {
@@ -42,25 +40,6 @@ struct ResourceKind {
     std::string HitEffect;
     std::string GatheredEffect;
     Prefab DamageNumber;
-};
-
-/// Shows a resource's count only while the player is near, so that the rest of the arena is not littered with numbers.
-class CountReveal final : public Component {
-public:
-    Ref<SceneObject> Holder;
-
-private:
-    void Started() override
-    {
-        Refresh();
-        InvokeRepeating(REVEAL_INTERVAL, REVEAL_INTERVAL, [this] { Refresh(); });
-    }
-
-    void Refresh()
-    {
-        const Ref<Transform> player = BattleValues().PlayerTransform->Value();
-        Holder->SetActive(player && Distance(player->Position(), GetTransform().Position()) < REVEAL_DISTANCE);
-    }
 };
 
 Static<ResourceTemplates> resources;
@@ -82,7 +61,9 @@ void AddLabels(ResourceObject& resource, const Prefab& damageNumber)
 {
     SceneObject& root = resource.GetObject();
     SceneObject& nearby = root.AddChild("Nearby");
-    root.Add<CountReveal>().Holder = nearby;
+    auto& reveal = root.Add<NearbyReveal>();
+    reveal.Holder = nearby;
+    reveal.Player = BattleValues().PlayerTransform;
     const Ui::Builder count = AddWorldLabel(nearby, "Count", COUNT_HEIGHT).PopsIn();
     resource.CountCanvas = count;
     resource.ResourceIcon = count.Icon(nullptr, ICON_SIZE);

@@ -16,10 +16,11 @@ void SkillTowerPerkData::Load(int index, SkillTowerType type, SkillTowerLibrary&
 
 bool SkillTowerPerkData::IsPurchased() const { return Require(Library, "skill tower").IsPerkPurchased(Index, Type); }
 
+bool SkillTowerPerkData::IsLevelReached() const { return PlayerXpController::Instance()->Level() >= UnlockLevel; }
+
 bool SkillTowerPerkData::CanUnlock() const
 {
-    return PlayerXpController::Instance()->Level() >= UnlockLevel && !IsPurchased() &&
-           Library->GetNextBuyablePerkIndex(Type) == Index;
+    return IsLevelReached() && !IsPurchased() && Library->GetNextBuyablePerkIndex(Type) == Index;
 }
 
 void SkillTowerPerkData::Unlock() const { Require(Library, "skill tower").BuyPerk(Index, Type); }

@@ -39,6 +39,8 @@ public:
 
     void Load(int index, SkillTowerType type, SkillTowerLibrary& library);
     bool IsPurchased() const;
+    /// The player's level is as high as UnlockLevel.
+    bool IsLevelReached() const;
     /// It is next in its column, and the player's level is high enough.
     bool CanUnlock() const;
     /// Marks it bought. Taking the price is the caller's job.

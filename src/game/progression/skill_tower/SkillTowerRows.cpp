@@ -59,8 +59,7 @@ void PerkVisual::UpdateVisual(const SkillTowerPerkData& data)
 
 void PerkVisual::UpdatePerkIcon(const SkillTowerPerkData& data)
 {
-    const bool isReached = PlayerXpController::Instance()->Level() >= data.UnlockLevel;
-    PerkIconBlock->SetImage(isReached ? data.Perk->Icon : data.Perk->BwIcon);
+    PerkIconBlock->SetImage(data.IsLevelReached() ? data.Perk->Icon : data.Perk->BwIcon);
 }
 
 void PerkVisualController::Enabled()
