@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 # use PRESET: builds that preset's quorby-drive, unless DRIVE names the one to run.
 use() {
     drive=${DRIVE:-$ROOT/build/$1/bin/quorby-drive}
-    [ -n "${DRIVE:-}" ] || build play "$1" >&2
+    [ -n "${DRIVE:-}" ] || build play "$1" quorby-drive >&2
 }
 
 write_advanced_save() { "$drive" --data-dir "$work/save" run "$scripts/advanced_save.txt"; }
