@@ -63,15 +63,18 @@ job_count() {
     echo $((jobs < 1 ? 1 : jobs < $(nproc) ? jobs : $(nproc)))
 }
 
-# build play|test PRESET: the game alone, or everything.
+# build play|test PRESET [TARGET...]: the game alone (or just those targets), or everything, in JOBS jobs if set.
 build() (
     cd "$ROOT"
+    local jobs=${JOBS:-$(job_count)}
     if [ "$1" = test ]; then
         cmake --preset "$2" --log-level=WARNING -DBUILD_TESTING=ON
-        cmake --build --preset "$2" --parallel "$(job_count)"
+        cmake --build --preset "$2" --parallel "$jobs"
     else
         [ -f "build/$2/build.ninja" ] || cmake --preset "$2" --log-level=WARNING -DBUILD_TESTING=OFF
-        cmake --build --preset "$2" --parallel "$(job_count)" --target quorby quorby-drive
+        local targets=("${@:3}")
+        [ ${#targets[@]} -gt 0 ] || targets=(quorby quorby-drive)
+        cmake --build --preset "$2" --parallel "$jobs" --target "${targets[@]}"
     fi
 )
 

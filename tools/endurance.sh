@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 # use PRESET: builds that preset's quorby-drive, unless DRIVE names the one to run.
 use() {
     drive=${DRIVE:-$ROOT/build/$1/bin/quorby-drive}
-    [ -n "${DRIVE:-}" ] || build play "$1" >&2
+    [ -n "${DRIVE:-}" ] || build play "$1" quorby-drive >&2
 }
 
 write_advanced_save() { "$drive" --data-dir "$work/save" run "$scripts/advanced_save.txt"; }
@@ -39,8 +39,10 @@ monkey() {
 battles() {
     use sanitize
     write_advanced_save
+    # The arena goes by the seed, three in turn. The six chapters go in turn too, one further every six seeds, so
+    # that 18 battles play each arena in each chapter.
     for seed in $(seq "$BATTLES"); do
-        echo --seed "$seed" --chapter $((seed % 5 + 1))
+        echo --seed "$seed" --chapter $(((seed - 1 + (seed - 1) / 6) % 6 + 1))
     done | xargs -L 1 -P "$JOBS" "$drive" --data-dir "$work/save" battles
 }
 
