@@ -32,9 +32,12 @@ using namespace Game;
 
 namespace {
 
-constexpr float PITCH_STEP = 0.05f;
-constexpr float TOP_PITCH = 1.6f;
-constexpr float PITCH_RESET_SECONDS = 0.8f;
+/// How the pick-up sounds rise while the pick-ups follow closely.
+struct RisingPitch {
+    float Step = 0.0f;
+    float Max = 1.0f;
+    float ResetAfter = 0.0f; ///< Seconds without a pick-up.
+};
 
 /// assets/data/battle/gathering.json
 struct KitSettings {
@@ -44,10 +47,19 @@ struct KitSettings {
     float RewardMagnetRadius = 0.0f;
     AudioClip* ItemSound = nullptr;
     AudioClip* RewardSound = nullptr;
+    RisingPitch PickUpPitch;
     std::string RewardEffect;
 };
 
 Static<KitSettings> settings;
+
+RisingPitch ReadRisingPitch(const AssetNode& node)
+{
+    // It starts at 1, and a reset of 0 would undo each step in the next frame.
+    return {.Step = node["Step"].PositiveFloat(),
+            .Max = node["Max"].FloatIn(1.0f),
+            .ResetAfter = node["ResetAfter"].PositiveFloat()};
+}
 
 void ReadSettings(const AssetNode& root)
 {
@@ -57,6 +69,7 @@ void ReadSettings(const AssetNode& root)
                  .RewardMagnetRadius = root["RewardMagnetRadius"].PositiveFloat(),
                  .ItemSound = root["ItemSound"].Reference<AudioClip>(),
                  .RewardSound = root["RewardSound"].Reference<AudioClip>(),
+                 .PickUpPitch = ReadRisingPitch(root["PickUpPitch"]),
                  .RewardEffect = ReadEffectName(root["RewardEffect"])};
 }
 
@@ -128,9 +141,9 @@ Torvelin::AudioPlayer& AddRisingSound(SceneObject& object, AudioClip* clip)
     auto& player = object.Add<Torvelin::AudioPlayer>();
     player.Clips = {clip};
     player.IncreasingPitch = true;
-    player.PitchIncreasePerPlay = PITCH_STEP;
-    player.MaxPitch = TOP_PITCH;
-    player.PitchResetCooldown = PITCH_RESET_SECONDS;
+    player.PitchIncreasePerPlay = settings->PickUpPitch.Step;
+    player.MaxPitch = settings->PickUpPitch.Max;
+    player.PitchResetCooldown = settings->PickUpPitch.ResetAfter;
     return player;
 }
 
