@@ -16,8 +16,7 @@
 #include "content/store/StorePage.h"
 #include "content/tutorial/MenuTutorial.h"
 #include "engine/render/Camera.h"
-#include "game/menus/widgets/PaidLevelRecord.h"
-#include "game/progression/rewards/RewardHolder.h"
+#include "game/menus/widgets/BattleRewardFlyIn.h"
 #include "torvelin/settings/SettingsPanel.h"
 
 using namespace Engine;
@@ -38,14 +37,11 @@ void AddSettings(const MenuScreen& menu)
 
 void AddBattleRewardFlyIn(const MenuScreen& menu)
 {
-    // It waits for the level-up panel, which hides the counters that it aims at.
-    const auto flyIn = [] {
-        if (Game::PaidLevelRecord::Instance()->Level >= Progression().CurrentLevel->Value()) {
-            Game::RewardHolder::Instance()->PlayBattleRewardAnimations();
-        }
-    };
-    OnMoment(menu.Logic, ExecutionTime::Started, FLY_IN_DELAY).Connect(menu.Logic, flyIn);
-    OnEvent(menu.Logic, MenuEvents().LevelUpClaimed).Connect(menu.Logic, flyIn);
+    auto& flyIn = menu.Logic.Add<Game::BattleRewardFlyIn>();
+    flyIn.PlayerLevel = Progression().CurrentLevel;
+    OnMoment(menu.Logic, ExecutionTime::Started, FLY_IN_DELAY)
+        .Connect(flyIn, &Game::BattleRewardFlyIn::PlayUnlessALevelIsUnpaid);
+    OnEvent(menu.Logic, MenuEvents().LevelUpClaimed).Connect(flyIn, &Game::BattleRewardFlyIn::PlayUnlessALevelIsUnpaid);
 }
 
 } // namespace

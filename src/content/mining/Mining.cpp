@@ -11,6 +11,7 @@
 #include "engine/ui/ItemView.h"
 #include "game/menus/ads/AdButtons.h"
 #include "game/menus/chapters/ChapterUnlockableSo.h"
+#include "game/menus/chapters/FeatureOpener.h"
 #include "game/menus/mining/MiningPanels.h"
 #include "game/menus/mining/OfflineTimeHolder.h"
 #include "torvelin/bars/TorvelinProgressBar.h"
@@ -135,13 +136,11 @@ void AddQuickMineButton(const Builder& body, const Ui::Popup& quickMine)
 
 void AddSideButton(const MenuScreen& menu, const Ui::Popup& popup)
 {
-    OnEvent(menu.Logic, assets->Open).Connect(menu.Logic, [popup] {
-        if (Chapters().Mining->IsUnlocked) {
-            popup.Root.Object().SetActive(true);
-        } else {
-            ShowLockedHint(*Chapters().Mining);
-        }
-    });
+    auto& opener = menu.Logic.Add<FeatureOpener>();
+    opener.Feature = Chapters().Mining;
+    opener.Panel = popup.Root.Object();
+    opener.OnRefused.Connect(opener, [] { ShowLockedHint(*Chapters().Mining); });
+    OnEvent(menu.Logic, assets->Open).Connect(opener, &FeatureOpener::Open);
     const SideButton side =
         menu.AddSideButton(MenuSide::Right, "OpenMining", "UnlockMining", "Mining", Chapters().Mining);
     side.Button.OnClick([] { assets->Open->Raise(); });

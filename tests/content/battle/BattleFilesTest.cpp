@@ -29,6 +29,8 @@ const Slip SLIPS[] = {
     {"EmptyResource", "resources", R"("TotalCount": 6, "HitSound": "GatherLogs")",
      R"("TotalCount": 0, "HitSound": "GatherLogs")", "Log.TotalCount"},
     {"BlindMagnet", "gathering", R"("ItemMagnetRadius": 5)", R"("ItemMagnetRadius": 0)", "ItemMagnetRadius"},
+    {"FlatSlash", "weapons", R"("SlashDepth": 0.6)", R"("SlashDepth": 0)", "Weapons[2].SlashDepth"},
+    {"SinkingPickUps", "gathering", R"("Max": 1.6)", R"("Max": 0.5)", "PickUpPitch.Max"},
 };
 
 class BattleFileSlip : public Testing::SlipTest {};

@@ -3,8 +3,11 @@
 #include "content/battle/BattleShared.h"
 #include "content/battle/fighters/FighterFeedback.h"
 #include "content/battle/fighters/FighterMarks.h"
+#include "content/battle/fighters/FighterPet.h"
 #include "content/battle/fighters/Fighters.h"
 #include "content/battle/fighters/HandRig.h"
+#include "content/battle/fighters/KillPerks.h"
+#include "content/battle/fighters/LavaDamage.h"
 #include "content/battle/stats/BattleStats.h"
 #include "content/battle/stats/GatheringKit.h"
 #include "content/battle/weapons/Weapons.h"
@@ -194,6 +197,11 @@ FighterBody AddFighterBody(SceneObject& root, FighterSide side, StatControllerCo
     }
 
     const GatheringKit kit = AddGatheringKit(body);
+    if (isPlayer) {
+        AddKillPerks(body);
+    }
+    AddPetSpawner(body);
+    AddLavaDamage(body);
     WireHealth(body, kit);
     WireWeapon(body, kit);
     AddGatheringAnimation(body, kit);

@@ -125,6 +125,7 @@ void LoadFighters(AssetLoader& loader)
         assets->Height = root["Height"].FloatIn(2.0f * assets->Radius);
         assets->RotationSpeed = root["RotationSpeed"].PositiveFloat();
         assets->GravityMultiplier = root["GravityMultiplier"].PositiveFloat();
+        assets->LavaKillTime = root["LavaKillTime"].PositiveFloat();
     });
     assets->Player = Prefab("Player", BuildPlayer);
 }

@@ -16,6 +16,8 @@ struct FighterAssets {
     // Of the player.
     float RotationSpeed = 0.0f;
     float GravityMultiplier = 0.0f;
+    // Of every fighter.
+    float LavaKillTime = 0.0f; ///< Seconds in the lava that burn through the Health stat.
 
     /// Writes the battle's player values as it is created, takes the joystick from the start event to the end event,
     /// and holds the audio listener and the LevelFailRaiser.

@@ -9,7 +9,6 @@
 #include "content/battle/stats/BattleStats.h"
 #include "content/effects/Particles.h"
 #include "content/files/ValueReaders.h"
-#include "content/progression/Progression.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Static.h"
@@ -20,14 +19,10 @@
 #include "game/battle/gathering/GatheringTool.h"
 #include "game/battle/gathering/ResourceDetector.h"
 #include "game/battle/items/ItemMagnet.h"
-#include "game/battle/lava/LavaDamageDealer.h"
 #include "game/battle/loot/RewardMagnets.h"
-#include "game/battle/perks/KillPerks.h"
-#include "game/battle/pets/PetSpawner.h"
 #include "game/battle/stats/BattleStatsController.h"
 #include "game/battle/stats/ResourceInventory.h"
-#include "game/battle/weapons/WeaponSpawner.h"
-#include "game/progression/stats/PlayerStatController.h"
+#include "game/progression/stats/StatControllerCore.h"
 #include "torvelin/audio/AudioPlayer.h"
 
 namespace Content {
@@ -37,9 +32,12 @@ using namespace Game;
 
 namespace {
 
-constexpr float PITCH_STEP = 0.05f;
-constexpr float TOP_PITCH = 1.6f;
-constexpr float PITCH_RESET_SECONDS = 0.8f;
+/// How the pick-up sounds rise while the pick-ups follow closely.
+struct RisingPitch {
+    float Step = 0.0f;
+    float Max = 1.0f;
+    float ResetAfter = 0.0f; ///< Seconds without a pick-up.
+};
 
 /// assets/data/battle/gathering.json
 struct KitSettings {
@@ -47,13 +45,21 @@ struct KitSettings {
     float DotProductThreshold = 0.0f;
     float ItemMagnetRadius = 0.0f;
     float RewardMagnetRadius = 0.0f;
-    float LavaKillTime = 0.0f;
     AudioClip* ItemSound = nullptr;
     AudioClip* RewardSound = nullptr;
+    RisingPitch PickUpPitch;
     std::string RewardEffect;
 };
 
 Static<KitSettings> settings;
+
+RisingPitch ReadRisingPitch(const AssetNode& node)
+{
+    // It starts at 1, and a reset of 0 would undo each step in the next frame.
+    return {.Step = node["Step"].PositiveFloat(),
+            .Max = node["Max"].FloatIn(1.0f),
+            .ResetAfter = node["ResetAfter"].PositiveFloat()};
+}
 
 void ReadSettings(const AssetNode& root)
 {
@@ -61,9 +67,9 @@ void ReadSettings(const AssetNode& root)
                  .DotProductThreshold = root["DotProductThreshold"].FloatIn(-1.0f, 1.0f),
                  .ItemMagnetRadius = root["ItemMagnetRadius"].PositiveFloat(),
                  .RewardMagnetRadius = root["RewardMagnetRadius"].PositiveFloat(),
-                 .LavaKillTime = root["LavaKillTime"].PositiveFloat(),
                  .ItemSound = root["ItemSound"].Reference<AudioClip>(),
                  .RewardSound = root["RewardSound"].Reference<AudioClip>(),
+                 .PickUpPitch = ReadRisingPitch(root["PickUpPitch"]),
                  .RewardEffect = ReadEffectName(root["RewardEffect"])};
 }
 
@@ -135,9 +141,9 @@ Torvelin::AudioPlayer& AddRisingSound(SceneObject& object, AudioClip* clip)
     auto& player = object.Add<Torvelin::AudioPlayer>();
     player.Clips = {clip};
     player.IncreasingPitch = true;
-    player.PitchIncreasePerPlay = PITCH_STEP;
-    player.MaxPitch = TOP_PITCH;
-    player.PitchResetCooldown = PITCH_RESET_SECONDS;
+    player.PitchIncreasePerPlay = settings->PickUpPitch.Step;
+    player.MaxPitch = settings->PickUpPitch.Max;
+    player.PitchResetCooldown = settings->PickUpPitch.ResetAfter;
     return player;
 }
 
@@ -151,37 +157,6 @@ void AddPlayerMagnets(const FighterBody& body, SceneObject& gatherer, ResourceIn
     rewards.OnCollected.Connect(AddParticles(rewards.GetObject(), settings->RewardEffect), &ParticleSystem::Play);
 }
 
-void AddKillPerks(const FighterBody& body)
-{
-    body.Root.Add<HealShotController>().HealPercentage = Progression().KillHealShare;
-    auto& speed = body.Root.Add<StackableSpeedPerkController>();
-    speed.SpeedPerk = Progression().KillSpeedPerk;
-    speed.StatController = Ref(body.Stats).As<PlayerStatController>();
-}
-
-void AddPetSpawner(const FighterBody& body)
-{
-    auto& spawner = body.Root.Add<PetSpawner>();
-    spawner.Pets = PetTemplates();
-    if (body.Side == FighterSide::Rival) {
-        spawner.OverrideInventory = true;
-        OnMoment(body.Root, Torvelin::ExecutionTime::Created).Connect(spawner, [&spawner, &weapon = body.Weapon] {
-            spawner.BotEquipmentHolder = weapon.BotEquipmentHolder;
-            spawner.SetEnabled(static_cast<bool>(spawner.BotEquipmentHolder));
-        });
-    }
-}
-
-void AddLavaDamage(const FighterBody& body)
-{
-    auto& lava = body.Root.Add<LavaDamageDealer>();
-    lava.CurrentLavaRadius = BattleValues().LavaRadius;
-    lava.KillTime = settings->LavaKillTime;
-    lava.HealthController = body.Health;
-    // The winner can no longer step out of it.
-    OnEvent(body.Root, BattleEvents().Won).Connect(lava, [&lava] { lava.SetEnabled(false); });
-}
-
 } // namespace
 
 GatheringKit AddGatheringKit(const FighterBody& body)
@@ -193,13 +168,10 @@ GatheringKit AddGatheringKit(const FighterBody& body)
     GatheringTool& tool = AddTool(body, gatherer, stats);
     if (body.Side == FighterSide::Player) {
         AddPlayerMagnets(body, gatherer, inventory);
-        AddKillPerks(body);
     } else {
         AddMagnets<ItemMagnet, DummyRewardMagnet>(body, gatherer, inventory);
         AddDeathLoot(body.Root);
     }
-    AddPetSpawner(body);
-    AddLavaDamage(body);
     return {inventory, stats, *tool.Detector, tool};
 }
 

@@ -23,9 +23,8 @@ struct GatheringKit {
     Game::GatheringTool& Tool; ///< Wire the gathering animation's hit to its HitResources.
 };
 
-/// Gives a fighter its inventory and battle stats, its tool, detector and magnets (which close on death), its pet and
-/// its lava damage; the player also its kill perks, and a rival its death loot. A rival's pet is that of
-/// `body.Weapon.BotEquipmentHolder`, which may be set afterwards.
+/// Gives a fighter its inventory and battle stats, its tool, detector and magnets (which close on death), and a rival
+/// its death loot.
 GatheringKit AddGatheringKit(const FighterBody& body);
 
 /// Reads the battle stats, the resources, the loot and the pets. The weapons and the combat texts come first.

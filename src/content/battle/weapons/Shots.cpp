@@ -25,7 +25,6 @@ namespace {
 constexpr float DANGER_HALF_HEIGHT = 2.0f;
 /// A level slash must still meet a fighter who stands on a ramp.
 constexpr float SLASH_HEIGHT = 2.4f;
-constexpr float SLASH_DEPTH = 0.6f;
 /// A hammer's mark is laid at chest height, and has to reach the ground.
 constexpr float LANDING_MARK_DEPTH = 5.0f;
 constexpr float HAMMER_SPIN = 900.0f;
@@ -48,7 +47,7 @@ void AddWeave(SceneObject& root, const WeaponDesign& design)
 
 void AddSlashHit(SceneObject& root, const WeaponDesign& design)
 {
-    root.Add<BoxCollider>(Vector3(2.0f * design.HitRadius, SLASH_HEIGHT, SLASH_DEPTH)).SetTrigger(true);
+    root.Add<BoxCollider>(Vector3(2.0f * design.HitRadius, SLASH_HEIGHT, design.SlashDepth)).SetTrigger(true);
     root.Add<TriggerHitProjectile>().HalfExtents = DangerHalfExtents(design);
 }
 

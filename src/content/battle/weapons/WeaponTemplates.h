@@ -36,6 +36,7 @@ struct WeaponDesign {
     float ArcHeight = 0.0f;         ///< For a bow or a hammer.
     Engine::Vector2 WeaveAmplitude; ///< For a kunai, as is the frequency.
     Engine::Vector2 WeaveFrequency;
+    float SlashDepth = 0.0f; ///< For a sword, the thickness of the slash along its flight.
 };
 
 /// The nodes that the model of such a weapon must have.

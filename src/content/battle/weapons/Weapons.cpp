@@ -55,6 +55,8 @@ Family ReadFamily(const AssetNode& node)
     } else if (design.Kind == WeaponKind::Kunai) {
         design.WeaveAmplitude = node["WeaveAmplitude"].Vector2();
         design.WeaveFrequency = node["WeaveFrequency"].Vector2();
+    } else if (design.Kind == WeaponKind::Sword) {
+        design.SlashDepth = node["SlashDepth"].PositiveFloat();
     }
     return family;
 }

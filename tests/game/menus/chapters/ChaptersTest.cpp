@@ -2,6 +2,7 @@
 #include "game/menus/chapters/ChapterLibrary.h"
 #include "game/menus/chapters/ChapterSo.h"
 #include "game/menus/chapters/ChapterUnlockableSo.h"
+#include "game/menus/chapters/FeatureOpener.h"
 #include "game/menus/chapters/PlayerChapterController.h"
 #include "support/EngineTest.h"
 #include "torvelin/events/GameEvent.h"
@@ -121,6 +122,29 @@ TEST_F(ChapterRules, QuittingBeforeTheFirstFrameLeavesTheSaveAlone)
     Relaunch();
     EXPECT_EQ(ReadSaveFile("CurrentChapter"), "2");
     EXPECT_EQ(ReadSaveFile("Chapter_1_currentWinCount"), "1");
+}
+
+TEST_F(ChapterRules, AFeaturesPanelOpensOnlyOnceTheFeatureIsUnlocked)
+{
+    auto& feature = Assets::Add<UnlockableMeta>("Feature");
+    feature.SaveKey = "Feature";
+    SceneObject& panel = SceneObject::Create("Panel");
+    panel.SetActive(false);
+    int refusals = 0;
+    auto& opener = Make<FeatureOpener>([&](FeatureOpener& made) {
+        made.Feature = &feature;
+        made.Panel = panel;
+        made.OnRefused.Connect(made, [&refusals] { ++refusals; });
+    });
+
+    opener.Open();
+    EXPECT_FALSE(panel.IsActiveSelf());
+    EXPECT_EQ(refusals, 1);
+
+    feature.Unlock(1);
+    opener.Open();
+    EXPECT_TRUE(panel.IsActiveSelf());
+    EXPECT_EQ(refusals, 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "engine/render/Sprite.h"
 #include "game/menus/chapters/ChapterUnlockableSo.h"
 #include "game/menus/store/StoreRewardHolder.h"
+#include "game/menus/widgets/BattleRewardFlyIn.h"
+#include "game/menus/widgets/PaidLevelRecord.h"
 #include "game/progression/debug/RewardTester.h"
 #include "game/progression/keys/KeyImageLibrary.h"
 #include "game/progression/keys/PlayerKeyInventory.h"
@@ -176,6 +178,33 @@ TEST_F(LootRewardRules, FlyInMergesAlwaysButEmptiesTheListOnlyAfterABattle)
         EXPECT_EQ(sounds.Played.size(), 1u) << "the second battle paid no coins";
     }
     EXPECT_EQ(Coins(), 390);
+}
+
+TEST_F(LootRewardRules, TheBattleRewardsWaitForEveryLevelToBePaid)
+{
+    WriteSaveFile("LatestPaidLevel", "1");
+    Boot();
+    Testing::SfxRecorder sounds;
+    Make<RewardHolder>(
+        [&](auto& made) { made.ClaimSfxPlayer = sounds.AddPlayer(made.GetObject(), SoundEffects::Footstep); });
+    auto& record = Make<PaidLevelRecord>();
+    auto& flyIn = Make<BattleRewardFlyIn>([](auto& made) { made.PlayerLevel = &Assets::Get<IntRef>("CurrentLevel"); });
+    Step();
+    Paid<XpReward>(1, 100);
+    ASSERT_EQ(Assets::Get<IntRef>("CurrentLevel").Value(), 2);
+    Paid<CoinReward>(1, 40);
+
+    WriteSaveFile("ComingFromBattle", "true");
+    flyIn.PlayUnlessALevelIsUnpaid();
+    EXPECT_EQ(ReadSaveFile("ComingFromBattle"), "true");
+    EXPECT_EQ(Listed(), "Coin 40") << "nothing merged while a level is unpaid";
+
+    record.Level = 2;
+    flyIn.PlayUnlessALevelIsUnpaid();
+    EXPECT_EQ(ReadSaveFile("ComingFromBattle"), "false");
+    EXPECT_EQ(Listed(), "");
+    RunFor(0.5f);
+    EXPECT_EQ(sounds.Played.size(), 1u);
 }
 
 TEST_F(LootRewardRules, EvenASecondHolderEmptiesTheList)
