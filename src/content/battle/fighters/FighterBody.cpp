@@ -2,11 +2,11 @@
 
 #include "content/battle/BattleShared.h"
 #include "content/battle/fighters/FighterFeedback.h"
+#include "content/battle/fighters/FighterKillPerks.h"
 #include "content/battle/fighters/FighterMarks.h"
 #include "content/battle/fighters/FighterPet.h"
 #include "content/battle/fighters/Fighters.h"
 #include "content/battle/fighters/HandRig.h"
-#include "content/battle/fighters/KillPerks.h"
 #include "content/battle/fighters/LavaDamage.h"
 #include "content/battle/stats/BattleStats.h"
 #include "content/battle/stats/GatheringKit.h"

@@ -1,4 +1,4 @@
-#include "content/battle/fighters/KillPerks.h"
+#include "content/battle/fighters/FighterKillPerks.h"
 
 #include "content/battle/fighters/FighterBody.h"
 #include "content/progression/Progression.h"
