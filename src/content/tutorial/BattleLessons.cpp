@@ -207,8 +207,11 @@ void AddBattleLessons(Lessons& lessons, ActorHealth& player, const Ui::Builder& 
     duel.GetObject().Add<AIStarter>();
 
     BuildTutorialRival(rival, player, {firstAttack, secondAttack, duel, AddLoot(lessons)});
+    // The rival runs and jumps away, up to the top of the screen.
+    const Ref<UiBlock> ceiling = hud.Find("Resources").Block();
     for (SceneObject* fight : {&firstAttack.GetObject(), &secondAttack.GetObject(), &duel.GetObject()}) {
-        TutorialMarker::Add(*fight, OVER_FIGHTER, 0, [&duel] { return PlaceOf(duel.TargetHealth); });
+        TutorialMarker::Add(
+            *fight, OVER_FIGHTER, 0, [&duel] { return PlaceOf(duel.TargetHealth); }, ceiling);
     }
 }
 

@@ -100,6 +100,8 @@ struct Rect {
     constexpr Vector2 Center() const { return (Min + Max) * 0.5f; }
     constexpr Vector2 Size() const { return Max - Min; }
     constexpr bool IsEmpty() const { return !(Min.X < Max.X && Min.Y < Max.Y); }
+    /// 0 when empty.
+    constexpr float Area() const { return IsEmpty() ? 0.0f : Size().X * Size().Y; }
     constexpr bool Contains(Vector2 p) const { return p.X >= Min.X && p.X <= Max.X && p.Y >= Min.Y && p.Y <= Max.Y; }
     constexpr bool Contains(const Rect& other) const { return Contains(other.Min) && Contains(other.Max); }
     constexpr bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }

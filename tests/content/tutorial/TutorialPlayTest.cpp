@@ -5,8 +5,10 @@
 #include "drive/autoplay/Autoplay.h"
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/core/Format.h"
+#include "engine/render/Camera.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiQueries.h"
 #include "game/battle/actors/ActorHealth.h"
 #include "game/menus/tutorial/OpponentHelpers.h"
 #include "game/menus/tutorial/TutorialAIController.h"
@@ -128,6 +130,24 @@ TEST_F(NewPlayer, SeesTheRivalShieldedExactlyWhileHeCannotBeHurt)
         FollowHints(lesson);
         EXPECT_EQ(rival.Immortal, isShielded) << EnumName(lesson);
         EXPECT_EQ(Find("ShieldBubble").IsActiveInHierarchy(), isShielded) << EnumName(lesson);
+    }
+}
+
+TEST_F(NewPlayer, SeesTheArrowOverTheRivalWhereverHeStands)
+{
+    FollowHints(Lesson::FirstAttack);
+    Transform& rival = Find<TutorialAIController>().MyHealth->GetTransform();
+    const Transform& arrow = Find("LessonFirstAttack").FindChild("MarkerArrow")->GetTransform();
+    const Camera& camera = *Camera::Main();
+    const float ceiling = UiQueries::VisibleRect(Find<UiBlock>("Resources")).Min.Y;
+    const Vector3 upTheScreen = camera.GetTransform().Forward().Flat().Normalized();
+    // From where he stands to where his head and then his feet are under the HUD.
+    for (const float away : {0.0f, 3.0f, 6.0f}) {
+        rival.SetPosition(Tutorials().Spots.Rival + upTheScreen * away);
+        Player.Wait(0.1f);
+        for (const Vector3 end : {arrow.Position(), arrow.Position() + arrow.Rotation() * Vector3::Up()}) {
+            EXPECT_LT(camera.WorldToScreenPoint(end).Y, ceiling) << away;
+        }
     }
 }
 
