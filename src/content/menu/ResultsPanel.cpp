@@ -4,12 +4,15 @@
 #include "content/menu/MenuEvents.h"
 #include "content/progression/RewardGrid.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/UiBlock.h"
 #include "game/menus/chapters/UnlockableViews.h"
 #include "game/menus/rewards/StoreRewardOnAppQuitController.h"
 #include "game/menus/rewards/StoreRewardsUiController.h"
 #include "game/menus/store/SparkleAnimation.h"
 #include "game/progression/rewards/ChestOpenAnimation.h"
 #include "torvelin/decoration/ScaleEffects.h"
+
+#include <algorithm>
 
 using namespace Engine;
 using namespace Game;
@@ -77,14 +80,37 @@ void AddTwinkles(const Ui::Builder& stage)
     }
 }
 
-/// A few cards are enlarged and centred; many start at the top and scroll.
+/// The tallest of the cards' fixed heights.
+float TallestCard(const Ui::Builder& grid)
+{
+    float tallest = 0.0f;
+    for (const Transform* child : grid.Object().GetTransform().Children()) {
+        if (child->GetObject().IsActiveSelf()) {
+            if (const Ref<UiBlock> card = child->GetObject().GetComponent<UiBlock>()) {
+                tallest = std::max(tallest, card->Height().Value);
+            }
+        }
+    }
+    return tallest;
+}
+
+/// A few cards are enlarged and centred, as far as their lines fit the area; many start at the top and scroll.
 void ArrangeCards(const Ui::Builder& area, const Ui::Builder& grid, int count)
 {
     const bool areFew = count <= 2 * LARGE_COLUMNS;
     const bool isSquare = count == 4;
-    const int largeColumns = isSquare ? 2 : LARGE_COLUMNS;
-    grid.AsGrid(areFew ? largeColumns : COLUMNS, grid.Block().Layout().Spacing);
-    grid.Object().GetTransform().SetLocalScale(areFew ? LARGE_SCALE : 1.0f);
+    const int columns = areFew ? (isSquare ? 2 : LARGE_COLUMNS) : COLUMNS;
+    const float spacing = grid.Block().Layout().Spacing;
+    grid.AsGrid(columns, spacing);
+
+    float scale = 1.0f;
+    if (areFew) {
+        const int lines = (count + columns - 1) / columns;
+        const float height = static_cast<float>(lines) * TallestCard(grid) + static_cast<float>(lines - 1) * spacing;
+        const float room = area.Block().Height().Value - area.Block().Padding().Total().Y;
+        scale = height > 0.0f ? std::clamp(room / height, 1.0f, LARGE_SCALE) : LARGE_SCALE;
+    }
+    grid.Object().GetTransform().SetLocalScale(scale);
     area.AsColumn(Theme().Gap, areFew ? Justify::Center : Justify::Start);
 }
 
