@@ -11,8 +11,6 @@ void SmoothEdges(const GpuTexture& picture)
     program.Use();
     picture.Bind(0);
     program.Set("uPicture", 0);
-    program.Set("uTexel",
-                Vector2{1.0f / static_cast<float>(picture.Width()), 1.0f / static_cast<float>(picture.Height())});
     Gpu::SetState(BlendMode::Opaque, DepthMode::Off);
     Gpu::DrawFullScreen();
 }
