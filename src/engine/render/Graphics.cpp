@@ -3,6 +3,7 @@
 #include "engine/core/Static.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/draw/EdgeSmoothing.h"
 #include "engine/render/draw/ScenePass.h"
 #include "engine/render/draw/Sky.h"
 #include "engine/render/gpu/GpuTarget.h"
@@ -12,7 +13,8 @@ namespace Engine::Graphics {
 
 namespace {
 
-/// Puts a frame together: the 3D picture, multisampled, and then the painters directly on the result.
+/// Puts a frame together: the 3D picture, its edges smoothed on the way to the result, and then the painters directly
+/// on the result.
 class FrameComposer {
 public:
     FrameStatistics Statistics;
@@ -51,7 +53,7 @@ public:
     GpuTarget& Hidden() { return GpuTarget::Fit(_hidden, _width, _height, GpuTarget::Kind::Color); }
 
 private:
-    GpuTarget& Samples() { return GpuTarget::Fit(_samples, _width, _height, GpuTarget::Kind::Multisampled); }
+    GpuTarget& Scene() { return GpuTarget::Fit(_scene, _width, _height, GpuTarget::Kind::ColorAndDepth); }
 
     void BindResult()
     {
@@ -74,7 +76,7 @@ private:
         // A backdrop alone has no edges to smooth, and is drawn straight into the result.
         const bool hasMeshes = !pass.IsEmpty() || !stacked.empty();
         if (hasMeshes) {
-            Samples().Bind();
+            Scene().Bind();
         } else {
             BindResult();
         }
@@ -97,7 +99,8 @@ private:
             Count(overlay);
         }
         if (hasMeshes) {
-            Resolve();
+            BindResult();
+            SmoothEdges(Scene().Texture());
         }
     }
 
@@ -124,21 +127,6 @@ private:
         return passes;
     }
 
-    void Resolve()
-    {
-        BindResult();
-        if (_canResolveDirectly && Samples().CopyToBound()) {
-            return;
-        }
-        _canResolveDirectly = false;
-        Hidden().Bind();
-        Samples().CopyToBound();
-        if (_toWindow) {
-            BindResult();
-            Hidden().CopyToBound();
-        }
-    }
-
     void Count(const ScenePass& pass)
     {
         Statistics.DrawCalls += pass.Statistics().DrawCalls;
@@ -149,8 +137,7 @@ private:
     int _width = 1;
     int _height = 1;
     bool _toWindow = false;
-    bool _canResolveDirectly = true;
-    std::shared_ptr<GpuTarget> _samples;
+    std::shared_ptr<GpuTarget> _scene;
     std::shared_ptr<GpuTarget> _hidden;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/Preparation.h"
+#include "engine/render/draw/EdgeSmoothing.h"
 #include "engine/render/draw/ScenePass.h"
 #include "engine/render/gpu/GpuTarget.h"
 
@@ -27,7 +28,19 @@ void CompileVariants(const Material& material)
         pass.AddUnculled({{&triangle, {}, REST_BONE}, 0, &material, triangle.GetBounds()}, true);
     }
     const TargetScope scope;
-    pass.DrawAlone(GpuTarget(1, 1, GpuTarget::Kind::Multisampled), GpuTarget(1, 1, GpuTarget::Kind::Color));
+    const GpuTarget result(1, 1, GpuTarget::Kind::Color);
+    // Frames are drawn with one sample a pixel, and pictures of models with several.
+    for (const GpuTarget::Kind kind : {GpuTarget::Kind::ColorAndDepth, GpuTarget::Kind::Multisampled}) {
+        pass.DrawAlone(GpuTarget(1, 1, kind), result);
+    }
+}
+
+void CompileEdgeSmoothing()
+{
+    const TargetScope scope;
+    const GpuTarget picture(1, 1, GpuTarget::Kind::Color);
+    GpuTarget(1, 1, GpuTarget::Kind::Color).Bind();
+    SmoothEdges(picture.Texture());
 }
 
 } // namespace
@@ -51,6 +64,7 @@ void ShaderVariantCollection::WarmUp()
     for (const Material* material : Materials) {
         PrepareForDrawing([material] { CompileVariants(*material); });
     }
+    PrepareForDrawing(CompileEdgeSmoothing);
     PrepareForDrawing(ShadowMap::ReserveMemory);
 }
 

@@ -11,12 +11,12 @@ namespace {
 /// Every GLES 3 device offers this many.
 constexpr int SAMPLES = 4;
 
-GLuint AttachSamples(GLenum attachment, GLenum storage, int width, int height)
+GLuint AttachBuffer(GLenum attachment, GLenum storage, int width, int height, int samples)
 {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SAMPLES, storage, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, storage, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     return buffer;
 }
@@ -43,9 +43,12 @@ GpuTarget::GpuTarget(int width, int height, Kind kind) : _width(width), _height(
     glGenFramebuffers(1, &_id);
     Bind();
     if (kind == Kind::Multisampled) {
-        _buffers = {AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height),
-                    AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height)};
+        _buffers = {AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height, SAMPLES),
+                    AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, SAMPLES)};
         return;
+    }
+    if (kind == Kind::ColorAndDepth) {
+        _buffers[0] = AttachBuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, width, height, 0);
     }
     const bool isDepth = kind == Kind::Depth;
     _texture.emplace(width, height, isDepth ? GpuTexture::Format::Depth : GpuTexture::Format::Rgba);

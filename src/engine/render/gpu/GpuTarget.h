@@ -13,9 +13,10 @@ namespace Engine {
 class GpuTarget {
 public:
     enum class Kind {
-        Color,       ///< A texture, without depth.
-        Depth,       ///< A shadow map.
-        Multisampled ///< Anti-aliased colour with depth; it has no texture, and is shown by resolving it.
+        Color,         ///< A texture, without depth.
+        Depth,         ///< A shadow map.
+        ColorAndDepth, ///< A texture, with depth that cannot be read.
+        Multisampled   ///< Anti-aliased colour with depth; it has no texture, and is shown by resolving it.
     };
 
     /// Makes `target` anew unless it has that size already.
