@@ -39,7 +39,8 @@ void CompileEdgeSmoothing()
 {
     const TargetScope scope;
     const GpuTarget picture(1, 1, GpuTarget::Kind::Color);
-    GpuTarget(1, 1, GpuTarget::Kind::Color).Bind();
+    const GpuTarget result(1, 1, GpuTarget::Kind::Color);
+    result.Bind();
     SmoothEdges(picture.Texture());
 }
 

@@ -14,6 +14,8 @@
 #include "engine/render/gpu/GpuTexture.h"
 #include "engine/render/gpu/OffscreenContext.h"
 
+#include <GLES3/gl3.h>
+
 using namespace Engine;
 using Testing::Near;
 
@@ -208,6 +210,16 @@ TEST_F(PictureTest, PreparationTakesAStepAFrameAndOnlyInARunThatDraws)
     EXPECT_EQ(taken, "first ");
     Step(2);
     EXPECT_EQ(taken, "first second");
+}
+
+TEST_F(PictureTest, AWarmUpDrawsEveryVariantIntoATargetThatIsThere)
+{
+    Graphics::DrawFrameOffscreen();
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    ShaderVariantCollection::OfAllMaterials().WarmUp();
+    Step(static_cast<int>(Assets::All<Material>().size()) + 2);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(PictureTest, ARelaunchDrawsTheSamePictureAlsoAfterAWarmUp)
