@@ -78,8 +78,8 @@ build() (
     fi
 )
 
-# run_tests PRESET [ctest options]
+# run_tests PRESET [ctest options], in JOBS jobs if set.
 run_tests() (
     cd "$ROOT"
-    ctest --preset "$1" --parallel "$(job_count)" "${@:2}"
+    ctest --preset "$1" --parallel "${JOBS:-$(job_count)}" "${@:2}"
 )
