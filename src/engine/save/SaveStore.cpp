@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/save/SaveWriter.h"
+#include "engine/save/SavedState.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameSystem.h"
 #include "engine/scene/Time.h"
@@ -26,6 +27,21 @@ void CheckKey(std::string_view key)
     }
 }
 
+/// The CommitHolds alive, and whether one ended since the last commit.
+struct Holds {
+    int Count = 0;
+    bool WasReleased = false;
+};
+
+Static<Holds> holds;
+
+/// Whether this frame's commit waits. Frames that end a hold commit, also when a new one has begun since.
+bool IsCommitHeld()
+{
+    const bool wasReleased = std::exchange(holds->WasReleased, false);
+    return holds->Count > 0 && !wasReleased;
+}
+
 /// The saved values in memory, and the changes of this frame.
 class Store final : public FrameSystem, public Object {
 public:
@@ -39,8 +55,9 @@ public:
 
     ~Store() override
     {
+        // Not the marked states: as the application ends, their owners may have gone.
         if (!_changes.empty()) {
-            Flush();
+            Commit();
         }
     }
 
@@ -93,18 +110,28 @@ public:
 
     bool Flush()
     {
-        Submit();
-        _writer.Wait();
-        return CheckWriter();
+        SavedState::WriteMarked();
+        return Commit();
     }
 
 private:
     void Run() override
     {
+        SavedState::WriteMarked();
+        if (IsCommitHeld()) {
+            return;
+        }
         const bool isRetryDue = !CheckWriter() && Time::RealNow() >= _retryTime;
         if (isRetryDue || !_changes.empty()) {
             Submit();
         }
+    }
+
+    bool Commit()
+    {
+        Submit();
+        _writer.Wait();
+        return CheckWriter();
     }
 
     void Submit()
@@ -139,6 +166,17 @@ Static<std::unique_ptr<Store>> openStore;
 Store& Current() { return Require(openStore->get(), "the save store"); }
 
 } // namespace
+
+CommitHold::CommitHold() { ++holds->Count; }
+
+CommitHold::~CommitHold()
+{
+    // A hold kept in a Static may outlive the count.
+    if (Holds* alive = holds.IfCreated()) {
+        --alive->Count;
+        alive->WasReleased = true;
+    }
+}
 
 void Save(std::string_view key, const Json& value) { Current().Set(key, value); }
 void Save(std::string_view key, const DateTime& value) { Save(key, Json(value.ToString())); }

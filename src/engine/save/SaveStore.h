@@ -23,9 +23,10 @@ enum class Durability { Synced, Unsynced };
 
 } // namespace Engine
 
-/// The player's saved state: one JSON value, and one file, a key. Reads come from memory; a frame's writes reach the
-/// disk together or not at all. A value that is not of the type asked for is moved aside and counts as missing.
-/// A key that is empty, begins with a dot or holds a path separator is refused with a std::invalid_argument.
+/// The player's saved state: one JSON value, and one file, a key. Reads come from memory; a frame's writes, with those
+/// of every marked SavedState, reach the disk together or not at all. A value that is not of the type asked for is
+/// moved aside and counts as missing. A key that is empty, begins with a dot or holds a path separator is refused with
+/// a std::invalid_argument.
 namespace Engine::SaveStore {
 
 /// Takes a bool, an int, a float or a text as it is; lists and records are Json::List and Json::Fields.
@@ -86,6 +87,16 @@ auto LoadList(std::string_view key, Parse parse)
     return LoadRecord(key, parseAll).value_or(Records());
 }
 
+/// While one lives, the frames' changes stay off the disk, so that an action which spans frames is committed whole:
+/// the frame that ends the last hold commits everything since. Focus loss, pause and quit write everything even so.
+class CommitHold {
+public:
+    CommitHold();
+    CommitHold(const CommitHold&) = delete;
+    CommitHold& operator=(const CommitHold&) = delete;
+    ~CommitHold();
+};
+
 // The host's side.
 
 /// Gives the running application its store, until it ends. Throws a SaveFolderError.
@@ -93,7 +104,7 @@ void Open(const std::string& folder, Durability durability = Durability::Synced)
 /// Commits and lets go of the folder, ahead of the application's end.
 void Close();
 const std::string& Folder();
-/// Commits now and waits for the disk. False when the write failed; it is then tried again later.
+/// Commits now, held or not, and waits for the disk. False when the write failed; it is then tried again later.
 bool Flush();
 
 } // namespace Engine::SaveStore

@@ -1,6 +1,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/save/SaveFolder.h"
+#include "engine/save/SavedState.h"
 #include "support/EngineTest.h"
 
 #include <sys/resource.h>
@@ -100,6 +101,58 @@ TEST_F(SaveStoreTest, WritesLeaveAtTheEndOfTheFrameAndSuspendingWaitsForThem)
     SaveStore::Save("coins", 3);
     App().SetPaused(true);
     EXPECT_EQ(OnDisk("coins"), "3");
+}
+
+TEST_F(SaveStoreTest, AMarkedStateIsWrittenOnceWithItsFrameAndAnEndedOneNever)
+{
+    int coins = 0;
+    int writes = 0;
+    SavedState purse([&] {
+        ++writes;
+        SaveStore::Save("coins", coins);
+    });
+    std::optional<SavedState> ended(std::in_place, [&] { SaveStore::Save("gone", true); });
+    coins = 5;
+    purse.MarkChanged();
+    ended->MarkChanged();
+    purse.MarkChanged();
+    ended.reset();
+    EXPECT_EQ(writes, 0);
+
+    Step();
+    EXPECT_EQ(writes, 1);
+    EXPECT_TRUE(ReachesDisk("coins", "5"));
+    Step();
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(SaveStore::Exists("gone"));
+
+    coins = 6;
+    purse.MarkChanged();
+    App().SetFocus(false);
+    EXPECT_EQ(OnDisk("coins"), "6");
+}
+
+TEST_F(SaveStoreTest, AHeldActionReachesTheDiskWholeWhenItsHoldEnds)
+{
+    std::optional<SaveStore::CommitHold> hold(std::in_place);
+    SaveStore::Save("coins", 800);
+    Step();
+    SaveStore::Save("crates", 1);
+    Step(3);
+    usleep(20000);
+    EXPECT_EQ(OnDisk("coins"), std::nullopt);
+
+    // Ended and at once begun again, as when a claim queues the next rewards: what came before still goes.
+    hold.reset();
+    hold.emplace();
+    Step();
+    EXPECT_TRUE(ReachesDisk("crates", "1"));
+    EXPECT_EQ(OnDisk("coins"), "800");
+
+    SaveStore::Save("coins", 500);
+    Step();
+    App().SetFocus(false);
+    EXPECT_EQ(OnDisk("coins"), "500");
 }
 
 TEST_F(SaveStoreTest, AnUnchangedValueIsNotWrittenAgain)
