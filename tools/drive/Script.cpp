@@ -9,8 +9,11 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Scenes.h"
 
+#include <chrono>
+#include <csignal>
 #include <istream>
 #include <ostream>
+#include <thread>
 
 using namespace Engine;
 
@@ -104,6 +107,16 @@ void ExpectSave(const Step& step)
     }
 }
 
+/// Dies as a crash or a flat battery would, a second of real time after the last frame: whatever the game had not put
+/// on the disk by then is lost.
+[[noreturn]] void Kill()
+{
+    constexpr auto GRACE = std::chrono::seconds(1);
+    std::this_thread::sleep_for(GRACE);
+    std::raise(SIGKILL);
+    std::abort();
+}
+
 constexpr Verb VERBS[] = {
     {"wait", [](const Step& step) { step.Game.Wait(step.Line.Seconds()); }},
     {"wait-scene", WaitForScene},
@@ -127,6 +140,7 @@ constexpr Verb VERBS[] = {
     {"unfocus", [](const Step& step) { step.Game.Unfocus(); }},
     {"pause", [](const Step& step) { step.Game.Pause(step.Line.ClockSeconds()); }},
     {"relaunch", [](const Step& step) { step.Game.Relaunch(step.Line.ClockSeconds()); }},
+    {"kill", [](const Step&) { Kill(); }},
 };
 
 void Run(const Step& step)

@@ -54,10 +54,23 @@ void BalanceManager::AddToBalance(int amount, CurrencyType type)
     SetBalance(SaturatingAdd(BalanceOf(type), amount), type);
 }
 
+void BalanceManager::SetCurrentCoinBalance(int amount)
+{
+    *_coinBalance = amount;
+    _unsaved->MarkChanged();
+}
+
+void BalanceManager::SetCurrentGemBalance(int amount)
+{
+    *_gemBalance = amount;
+    _unsaved->MarkChanged();
+}
+
 void BalanceManager::SetBalance(int amount, CurrencyType type)
 {
     if (int* balance = StorageOf(type)) {
         *balance = amount;
+        _unsaved->MarkChanged();
         ChangeSignalOf(type)->Invoke(false);
     }
 }
@@ -66,12 +79,20 @@ void BalanceManager::Load()
 {
     SetBalance(SaveStore::Load(COIN_BALANCE_SAVE_KEY, 0), CurrencyType::Coin);
     SetBalance(SaveStore::Load(GEM_BALANCE_SAVE_KEY, 0), CurrencyType::Gem);
+    *_isLoaded = true;
 }
 
 void BalanceManager::Save()
 {
     SaveStore::Save(COIN_BALANCE_SAVE_KEY, CurrentCoinBalance());
     SaveStore::Save(GEM_BALANCE_SAVE_KEY, CurrentGemBalance());
+}
+
+void BalanceManager::SaveLoadedBalances()
+{
+    if (*_isLoaded) {
+        Save();
+    }
 }
 
 void BalanceManager::Created() { Load(); }

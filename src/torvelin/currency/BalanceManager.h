@@ -2,13 +2,15 @@
 
 #include "engine/core/Signal.h"
 #include "engine/core/Static.h"
+#include "engine/save/SavedState.h"
 #include "engine/scene/Component.h"
 #include "torvelin/currency/CurrencyType.h"
 
 namespace Torvelin {
 
 /// The player's coins and gems. They are static; the component loads them when it is created and saves them when it is
-/// disabled, so every scene that pays or spends holds one. Disabling it also drops every subscriber.
+/// disabled, so every scene that pays or spends holds one. Once loaded, every change is also saved at the end of its
+/// frame. Disabling it also drops every subscriber.
 class BalanceManager final : public Engine::Component {
 public:
     using TextList = std::vector<Engine::Ref<Engine::Transform>>;
@@ -26,8 +28,8 @@ public:
     static int CurrentCoinBalance() { return *_coinBalance; }
     static int CurrentGemBalance() { return *_gemBalance; }
     // These two tell nobody.
-    static void SetCurrentCoinBalance(int amount) { *_coinBalance = amount; }
-    static void SetCurrentGemBalance(int amount) { *_gemBalance = amount; }
+    static void SetCurrentCoinBalance(int amount);
+    static void SetCurrentGemBalance(int amount);
 
     /// 0 for a currency that is no balance.
     static int BalanceOf(CurrencyType type);
@@ -45,7 +47,7 @@ public:
 
     static void SetBalance(int amount, CurrencyType type);
     void Load();
-    void Save();
+    static void Save();
 
 private:
     void Created() override;
@@ -54,9 +56,13 @@ private:
     void PauseChanged(bool isPaused) override;
 
     static int* StorageOf(CurrencyType type);
+    /// Only balances that some component has loaded: before that they are not the player's.
+    static void SaveLoadedBalances();
 
     static inline Engine::Static<int> _coinBalance;
     static inline Engine::Static<int> _gemBalance;
+    static inline Engine::Static<bool> _isLoaded;
+    static inline Engine::Static<Engine::StaticSavedState<&BalanceManager::SaveLoadedBalances>> _unsaved;
 };
 
 } // namespace Torvelin

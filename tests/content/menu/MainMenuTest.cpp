@@ -196,10 +196,9 @@ TEST_F(MainMenuScreen, EachLevelIsShownAndPaidOnceWhereverItWasGained)
     EXPECT_EQ(Coins(), 6000 * (2 + 3));
     EXPECT_EQ(Damage(), damageAtFirst + static_cast<float>(PlayerLevelUpBuffs::GetDamageAtLevel(3)));
 
-    // The record reaches the disk with the coins, not before them.
-    EXPECT_TRUE(Play("expect-save LatestPaidLevel 1"));
-    EnterScene(SceneIndex::BattleLoading);
+    // The record is saved with the coins.
     EXPECT_TRUE(Play("expect-save LatestPaidLevel 3\n expect-save Balance_Money 30000"));
+    EnterScene(SceneIndex::BattleLoading);
     GainALevel();
     EnterScene(SceneIndex::MainMenu);
     ASSERT_TRUE(Play("wait 1\n expect x24.0K\n relaunch 5\n wait-scene MainMenu\n wait 1\n tap ClaimLevelUp"));

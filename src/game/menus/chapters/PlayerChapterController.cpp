@@ -23,6 +23,9 @@ void PlayerChapterController::Started()
     if (!IsRegistered()) {
         return;
     }
+    Require(CurrentChapterIndex, "CurrentChapterIndex").OnValueChanged.Connect(*this, [this] {
+        _unsaved.MarkChanged();
+    });
     LoadCurrentChapter();
     CheckOlderChapters();
     TryUnlockNextChapter();

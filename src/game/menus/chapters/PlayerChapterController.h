@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/save/SavedState.h"
 #include "torvelin/services/Singletons.h"
 
 namespace Torvelin {
@@ -12,7 +13,8 @@ namespace Game {
 
 class ChapterLibrary;
 
-/// Loads the chapters when it starts, counts the wins, and saves on focus loss, on pause and as it goes.
+/// Loads the chapters when it starts, counts the wins, and saves on focus loss, on pause, as it goes and at the end of
+/// the frame in which the current chapter changes.
 class PlayerChapterController final : public Torvelin::TorvelinSingletonPersistent<PlayerChapterController> {
 public:
     static constexpr std::string_view CURRENT_CHAPTER_SAVE_KEY = "CurrentChapter";
@@ -37,6 +39,7 @@ private:
     void OnLevelCompleted();
 
     bool _isLoaded = false;
+    Engine::SavedState _unsaved{[this] { SaveCurrentChapter(); }};
 };
 
 } // namespace Game

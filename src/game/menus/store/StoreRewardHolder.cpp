@@ -11,6 +11,7 @@ void StoreRewardHolder::AddReward(std::shared_ptr<LootRewardCore> reward)
 {
     Require(reward.get(), "reward");
     _rewards->push_back(std::move(reward));
+    HoldCommitsWhilePending();
 }
 
 void StoreRewardHolder::AddReward(const ChapterUnlockableSo& unlockable)
@@ -29,7 +30,25 @@ void StoreRewardHolder::AfterClaimedRewards()
             reward->PlayUiAnimationNearCentre();
         });
     }
+    // What was paid is committed with this frame, even when the claim queues more, as a chapter's advance does.
+    _commitHold->reset();
     OnRewardsClaimed->Invoke();
+    HoldCommitsWhilePending();
+}
+
+void StoreRewardHolder::ClearRewards()
+{
+    _rewards->clear();
+    HoldCommitsWhilePending();
+}
+
+void StoreRewardHolder::HoldCommitsWhilePending()
+{
+    if (_rewards->empty()) {
+        _commitHold->reset();
+    } else if (!*_commitHold) {
+        _commitHold->emplace();
+    }
 }
 
 } // namespace Game

@@ -2,13 +2,15 @@
 
 #include "engine/core/Signal.h"
 #include "engine/core/Static.h"
+#include "engine/save/SaveStore.h"
 #include "game/progression/rewards/LootRewardKinds.h"
 
 namespace Game {
 
 class ChapterUnlockableSo;
 
-/// The rewards that menu features have handed out and the player has not claimed yet.
+/// The rewards that menu features have handed out and the player has not claimed yet. While any wait, the save store
+/// holds its commits, so that what was spent on them reaches the disk only together with them.
 class StoreRewardHolder {
 public:
     using RewardsClaimed = Engine::Signal<>;
@@ -27,7 +29,7 @@ public:
     static void AfterClaimedRewards();
 
     // Both drop the pending rewards unpaid.
-    static void ClearRewards() { _rewards->clear(); }
+    static void ClearRewards();
     static void ResetRewards() { ClearRewards(); }
     static void RemoveListeners() { OnRewardsClaimed->Clear(); }
 
@@ -41,7 +43,10 @@ public:
     static auto GetUnlockableRewards() { return RewardsOfKind<ChapterUnlockableReward>(*_rewards); }
 
 private:
+    static void HoldCommitsWhilePending();
+
     static inline Engine::Static<RewardList> _rewards;
+    static inline Engine::Static<std::optional<Engine::SaveStore::CommitHold>> _commitHold;
 };
 
 } // namespace Game

@@ -37,7 +37,7 @@ void LevelUpPanel::PayRewards()
     if (record.Level >= _latestPaidLevel) {
         return;
     }
-    record.Level = _latestPaidLevel;
+    record.SetLevel(_latestPaidLevel);
 
     const auto coins = std::make_shared<CoinTimeReward>(REWARD_SECONDS, _latestPaidLevel);
     coins->Pay(1.0f);

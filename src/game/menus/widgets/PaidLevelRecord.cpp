@@ -7,6 +7,12 @@ using namespace Engine;
 
 namespace Game {
 
+void PaidLevelRecord::SetLevel(int level)
+{
+    Level = level;
+    _unsaved.MarkChanged();
+}
+
 void PaidLevelRecord::Save() const { SaveStore::Save(SAVE_KEY, Level); }
 
 void PaidLevelRecord::Created()

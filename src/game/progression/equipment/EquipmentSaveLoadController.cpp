@@ -24,6 +24,7 @@ PlayerEquipmentInventory& EquipmentSaveLoadController::PlayerInventory()
 void EquipmentSaveLoadController::AddItem(const EquipmentInstance& item)
 {
     _saveData.push_back(EquipmentSaveData::Of(item));
+    _unsaved.MarkChanged();
 }
 
 void EquipmentSaveLoadController::RemoveItem(const EquipmentInstance& item)
@@ -31,6 +32,7 @@ void EquipmentSaveLoadController::RemoveItem(const EquipmentInstance& item)
     const auto record = std::ranges::find(_saveData, item.InstanceID, &EquipmentSaveData::InstanceID);
     if (record != _saveData.end()) {
         _saveData.erase(record);
+        _unsaved.MarkChanged();
     }
 }
 
@@ -39,6 +41,7 @@ void EquipmentSaveLoadController::UpdateData(const EquipmentInstance& item)
     EquipmentSaveData& record = Require(GetEquipmentSaveDataByInstanceID(item.InstanceID), "saved record of the item");
     record.Level = item.Level();
     record.IsEquipped = item.IsEquipped;
+    _unsaved.MarkChanged();
 }
 
 EquipmentSaveData* EquipmentSaveLoadController::GetEquipmentSaveDataByInstanceID(const Guid& instanceId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/save/SavedState.h"
 #include "game/progression/equipment/EquipmentSaveData.h"
 
 namespace Game {
@@ -8,8 +9,8 @@ class EquipmentLibrary;
 class EquipmentRarityLevelLibrary;
 class PlayerEquipmentInventory;
 
-/// Mirrors the player's items in saved records, in the order they were gained. A record that gives no item is kept
-/// and saved again.
+/// Mirrors the player's items in saved records, in the order they were gained, and saves them at the end of every frame
+/// that changes one. A record that gives no item is kept and saved again.
 class EquipmentSaveLoadController {
 public:
     static constexpr std::string_view INVENTORY_SAVE_KEY = "player_equipment_inventory";
@@ -37,6 +38,7 @@ private:
     void SpawnLoadedEquipments();
 
     std::vector<EquipmentSaveData> _saveData;
+    Engine::SavedState _unsaved{[this] { SaveInventory(); }};
 };
 
 } // namespace Game

@@ -141,11 +141,20 @@ KeyCounts& PlayerKeyInventory::Counts()
 
 void PlayerKeyInventory::CountChanged(CrateTypes type)
 {
-    // No component would save it, and the next one to load would drop it.
-    if (!*_isLoaded) {
+    // Released, the counts are read from the save again, so the change goes there at once.
+    if (*_isLoaded) {
+        _unsaved->MarkChanged();
+    } else {
         WriteCounts(*_keyInventory);
     }
     OnKeyInventoryChanged->Invoke(type, GetKeyAmount(type));
+}
+
+void PlayerKeyInventory::SaveLoadedCounts()
+{
+    if (*_isLoaded) {
+        WriteCounts(*_keyInventory);
+    }
 }
 
 } // namespace Game

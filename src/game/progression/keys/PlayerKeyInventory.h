@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/core/Static.h"
+#include "engine/save/SavedState.h"
 #include "engine/scene/Component.h"
 #include "game/progression/keys/CrateTypes.h"
 
@@ -14,7 +15,8 @@ class BoolRef;
 namespace Game {
 
 /// The player's crate keys. They are static; the component loads them when it is created, and saves and releases them
-/// when it is disabled, which also drops every subscriber. While released, they are read from and written to the save.
+/// when it is disabled, which also drops every subscriber. While loaded, every change is saved at the end of its frame;
+/// while released, they are read from and written to the save.
 class PlayerKeyInventory final : public Engine::Component {
 public:
     using KeyCounts = std::map<CrateTypes, int>;
@@ -48,9 +50,11 @@ private:
     void UpdateRefs();
     static KeyCounts& Counts();
     static void CountChanged(CrateTypes type);
+    static void SaveLoadedCounts();
 
     static inline Engine::Static<KeyCounts> _keyInventory;
     static inline Engine::Static<bool> _isLoaded;
+    static inline Engine::Static<Engine::StaticSavedState<&PlayerKeyInventory::SaveLoadedCounts>> _unsaved;
 };
 
 } // namespace Game

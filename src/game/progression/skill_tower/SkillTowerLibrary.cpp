@@ -86,6 +86,7 @@ void SkillTowerLibrary::BuyPerk(int index, SkillTowerType type)
 {
     int& latest = type == SkillTowerType::Minor ? _latestMinorPerkIndex : _latestMajorPerkIndex;
     latest = std::max(latest, index);
+    _unsaved.MarkChanged();
     OnPerkPurchased.Invoke();
 }
 

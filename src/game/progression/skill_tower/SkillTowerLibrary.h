@@ -2,12 +2,14 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Signal.h"
+#include "engine/save/SavedState.h"
 #include "game/progression/skill_tower/SkillTowerData.h"
 #include "torvelin/upgrades/IncrementalValue.h"
 
 namespace Game {
 
-/// The skill tower: two columns of perks, each bought strictly in order, and how far the player has come in each.
+/// The skill tower: two columns of perks, each bought strictly in order, and how far the player has come in each, saved
+/// at the end of the frame of a purchase.
 class SkillTowerLibrary final : public Engine::Asset {
 public:
     using Column = std::vector<std::shared_ptr<SkillTowerPerkData>>;
@@ -52,6 +54,7 @@ private:
 
     int _latestMinorPerkIndex = NONE;
     int _latestMajorPerkIndex = NONE;
+    Engine::SavedState _unsaved{[this] { SaveLibrary(); }};
 };
 
 } // namespace Game

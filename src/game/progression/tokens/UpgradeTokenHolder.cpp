@@ -10,6 +10,7 @@ namespace Game {
 void UpgradeTokenHolder::SetAmount(int amount)
 {
     _currentAmount = amount;
+    _unsaved.MarkChanged();
     OnAmountChanged.Invoke();
 }
 

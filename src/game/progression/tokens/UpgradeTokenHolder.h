@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/save/SavedState.h"
 #include "engine/scene/Component.h"
 
 namespace Game {
 
 class UpgradeToken;
 
-/// The player's count of one token kind. It may go below 0: spenders check first.
+/// The player's count of one token kind, saved at the end of the frame that changes it. It may go below 0: spenders
+/// check first.
 class UpgradeTokenHolder final : public Engine::Component {
 public:
     /// After every write, also of the same amount.
@@ -28,6 +30,7 @@ private:
     std::string SaveKey() const;
 
     int _currentAmount = 0;
+    Engine::SavedState _unsaved{[this] { Save(); }};
 };
 
 } // namespace Game

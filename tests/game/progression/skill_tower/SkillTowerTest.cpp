@@ -65,15 +65,15 @@ TEST_F(SkillTowerRules, OnlyTheNextEntryAtThePlayersLevelCanBeUnlocked)
     EXPECT_TRUE(Tower.MajorPerks[0]->CanUnlock());
 }
 
-TEST_F(SkillTowerRules, PurchasesAreAPrefixThatIsSavedOnRequest)
+TEST_F(SkillTowerRules, PurchasesAreAPrefixThatIsSavedWithTheirFrame)
 {
     Tower.LoadLibrary();
     Tower.MajorPerks[0]->Unlock();
     Tower.MinorPerks[3]->Unlock();
     Tower.MinorPerks[1]->Unlock();
-    EXPECT_EQ(ReadSaveFile("lastMinorPerkIndex"), std::nullopt);
+    EXPECT_FALSE(SaveStore::Exists("lastMinorPerkIndex"));
 
-    Tower.SaveLibrary();
+    Step();
     Tower.LoadLibrary();
     EXPECT_EQ(ReadSaveFile("lastMinorPerkIndex"), "3");
     EXPECT_EQ(ReadSaveFile("lastMajorPerkIndex"), "0");
