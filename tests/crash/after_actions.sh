@@ -60,15 +60,22 @@ play() {
     fi
 }
 
+# A key's value, or what a folder holds.
+contents() {
+    if [ -d "$1" ]; then
+        find "$1" -mindepth 1 -printf '%P '
+    else
+        cat "$1" 2>/dev/null || echo '(none)'
+    fi
+}
+
 # What the two folders hold differently, a key a line.
 compare() {
     local left=$1 right=$2 key
-    for key in $( (ls -A "$left" "$right" | grep -v -e '^\.services$' -e ':$' -e '^$') | sort -u); do
+    for key in $( (cd "$left" && printf '%s\n' * .journal && cd "$right" && printf '%s\n' *) | sort -u); do
         local a b
-        a=$(cat "$left/$key" 2>/dev/null || echo '(none)')
-        b=$(cat "$right/$key" 2>/dev/null || echo '(none)')
-        [ -d "$left/$key" ] && a=$(ls -A "$left/$key" | tr '\n' ' ')
-        [ -d "$right/$key" ] && b=$(ls -A "$right/$key" | tr '\n' ' ')
+        a=$(contents "$left/$key")
+        b=$(contents "$right/$key")
         [ "$a" = "$b" ] || echo "  $key: $a, not $b"
     done
 }
@@ -76,7 +83,8 @@ compare() {
 run_row() {
     local index=$1 name saves way action
     IFS='|' read -r name saves way action <<<"${rows[$index]}"
-    local top="set-save TutorialBasicCompleted true
+    local top
+    top="set-save TutorialBasicCompleted true
 set-save TutorialUICompleted true
 $(steps "$saves" | sed '/./s/^/set-save /')
 wait-scene MainMenu
