@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 namespace Engine {
 
@@ -16,7 +17,6 @@ public:
     ~SavedState();
 
     void MarkChanged();
-    bool IsMarked() const { return _isMarked; }
 
     /// Calls the writer of every marked state, the first marked first; a state marked meanwhile waits for the next
     /// call. The save store calls it ahead of every commit.
