@@ -29,6 +29,8 @@ rows=(
     "crate by video, cut|CurrentChapter 2|tap StoreTab;wait 1|tap (2) WATCH;wait 5"
     "coin pack by video||tap StoreTab;wait 1;tap GoToCoins;wait 1.5|tap BuyWithVideo;wait 6;tap ClaimRewards"
     "gem pack by video||tap StoreTab;wait 1;tap GoToGems;wait 1|tap (3) WATCH;wait 5;tap ClaimRewards"
+    "gem pack by coins|Balance_Money 60000|tap StoreTab;wait 1;tap GoToCoins;wait 1.5|tap 55.0K;wait 2;tap ClaimRewards"
+    "coin pack by gems|Balance_Gems 500|tap StoreTab;wait 1;tap GoToCoins;wait 1.5|tap 110;wait 2;tap ClaimRewards"
     "quick mine|CurrentChapter 4|tap OpenMining;wait 1;tap OpenQuickMine;wait 1|tap (2) WATCH;wait 5;tap ClaimRewards"
     "mining claim|CurrentChapter 4;OfflineSeconds 36000|tap OpenMining;wait 1|tap ClaimMining;wait 2;tap ClaimRewards"
     "mining claim, cut|CurrentChapter 4;OfflineSeconds 36000|tap OpenMining;wait 1|tap ClaimMining;wait 2"
