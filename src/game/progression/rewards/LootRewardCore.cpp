@@ -52,6 +52,9 @@ bool LootRewardCore::LoadData(LootRewards kind)
 
 int LootRewardCore::ScaledAmount(float multiplier) const { return RoundToInt(static_cast<float>(Amount) * multiplier); }
 
-void LootRewardCore::RecordAsPaid() { RewardHolder::AddReward(shared_from_this()); }
+void LootRewardCore::AddToPaidList(std::shared_ptr<LootRewardCore> reward)
+{
+    RewardHolder::AddReward(std::move(reward));
+}
 
 } // namespace Game

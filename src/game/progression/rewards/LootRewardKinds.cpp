@@ -39,8 +39,9 @@ std::shared_ptr<EquipmentInstance> RollItem(const EquipmentRewardSo* table, Cons
 
 void CoinReward::Pay(float multiplier)
 {
-    BalanceManager::AddToBalance(ScaledAmount(multiplier), CurrencyType::Coin);
-    RecordAsPaid();
+    const int paid = ScaledAmount(multiplier);
+    BalanceManager::AddToBalance(paid, CurrencyType::Coin);
+    RecordAsPaid(*this, paid);
 }
 
 CoinTimeReward::CoinTimeReward(int seconds) : CoinTimeReward(seconds, PlayerXpController::Instance()->Level()) {}
@@ -52,14 +53,16 @@ CoinTimeReward::CoinTimeReward(int seconds, int playerLevelOverride)
 
 void CoinTimeReward::Pay(float multiplier)
 {
-    BalanceManager::AddToBalance(ScaledAmount(multiplier), CurrencyType::Coin);
-    RecordAsPaid();
+    const int paid = ScaledAmount(multiplier);
+    BalanceManager::AddToBalance(paid, CurrencyType::Coin);
+    RecordAsPaid(*this, paid);
 }
 
 void GemReward::Pay(float multiplier)
 {
-    BalanceManager::AddToBalance(ScaledAmount(multiplier), CurrencyType::Gem);
-    RecordAsPaid();
+    const int paid = ScaledAmount(multiplier);
+    BalanceManager::AddToBalance(paid, CurrencyType::Gem);
+    RecordAsPaid(*this, paid);
 }
 
 void XpReward::Pay(float multiplier) { PlayerXpController::Instance()->AddXp(ScaledAmount(multiplier)); }
@@ -78,8 +81,9 @@ void KeyReward::RandomizeChestType(float seed) { SetChestType(PickBySeed(EnumVal
 
 void KeyReward::Pay(float multiplier)
 {
-    PlayerKeyInventory::AddToKeyInventory(ChestType, ScaledAmount(multiplier));
-    RecordAsPaid();
+    const int paid = ScaledAmount(multiplier);
+    PlayerKeyInventory::AddToKeyInventory(ChestType, paid);
+    RecordAsPaid(*this, paid);
 }
 
 TokenReward::TokenReward(int amount) : LootRewardCore(amount, LootRewards::Token)
@@ -99,7 +103,7 @@ void TokenReward::Pay(float /*multiplier*/)
         return;
     }
     PlayerTokenHolderController::Instance()->AddTokens(Token, Amount);
-    RecordAsPaid();
+    RecordAsPaid(*this, Amount);
 }
 
 EquipmentReward::EquipmentReward(int amount)
@@ -137,7 +141,7 @@ void EquipmentReward::Pay(float /*multiplier*/)
     PlayerEquipmentInventory& inventory = *PlayerEquipmentInventory::Instance();
     inventory.AddItem(Equipment);
     inventory.UpdateMergeData();
-    RecordAsPaid();
+    RecordAsPaid(*this, Amount);
 }
 
 const EquipmentRewardSo* EquipmentReward::OwnTable() const { return dynamic_cast<const EquipmentRewardSo*>(Data()); }
@@ -149,6 +153,6 @@ ChapterUnlockableReward::ChapterUnlockableReward(int amount, LootRewards type)
 
 void ChapterUnlockableReward::SetData() { LoadData(Type); }
 
-void ChapterUnlockableReward::Pay(float /*multiplier*/) { RecordAsPaid(); }
+void ChapterUnlockableReward::Pay(float /*multiplier*/) { RecordAsPaid(*this, Amount); }
 
 } // namespace Game

@@ -64,9 +64,9 @@ class TokenReward final : public LootRewardCore {
 public:
     /// Of the kind that a randomly rolled item would use.
     explicit TokenReward(int amount);
-    explicit TokenReward(UpgradeToken* token) : LootRewardCore(1, LootRewards::Token), Token(token) {}
+    explicit TokenReward(const UpgradeToken* token) : LootRewardCore(1, LootRewards::Token), Token(token) {}
 
-    UpgradeToken* Token = nullptr;
+    const UpgradeToken* Token = nullptr;
 
     TokenRewardSo* TokenData() const;
     void Pay(float multiplier) override;

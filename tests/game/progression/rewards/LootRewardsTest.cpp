@@ -45,7 +45,7 @@ protected:
 
 } // namespace
 
-TEST_F(LootRewardRules, EveryKindCreditsItsOwnerAndSurvivesARelaunch)
+TEST_F(LootRewardRules, EveryKindCreditsItsOwnerListsWhatItCreditedAndSurvivesARelaunch)
 {
     Boot();
     Paid<CoinReward>(1.5f, 5);
@@ -56,7 +56,7 @@ TEST_F(LootRewardRules, EveryKindCreditsItsOwnerAndSurvivesARelaunch)
     Paid<TokenReward>(2, 3);
     const Guid itemId = Paid<EquipmentReward>(2, &Definition(5))->Equipment->InstanceID;
     Paid<ChapterUnlockableReward>(1, 1, LootRewards::UnlockableStore);
-    EXPECT_EQ(Listed(), "Coin 5, Coin 250, Gem 5, Key 3, Token 3, Equipment 1, UnlockableStore 1");
+    EXPECT_EQ(Listed(), "Coin 8, Coin 500, Gem 2, Key 6, Token 3, Equipment 1, UnlockableStore 1") << "what was paid";
 
     Reboot();
     EXPECT_EQ(Coins(), 8 + 500);
