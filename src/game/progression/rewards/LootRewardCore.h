@@ -17,6 +17,8 @@ public:
 
     /// Null when the kind's asset is missing; the reward still pays.
     LootRewardSo* Data() const { return _data; }
+    /// The picture of this very reward, which its flying icons show; by default its kind's.
+    virtual const Engine::Sprite* Icon() const;
     virtual void Pay(float multiplier) = 0;
     virtual LootRewards GetRewardType() const { return _kind; }
 

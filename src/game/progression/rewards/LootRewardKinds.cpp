@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
+#include "game/progression/keys/KeyImageLibrary.h"
 #include "game/progression/keys/PlayerKeyInventory.h"
 #include "game/progression/rewards/EquipmentRewardSo.h"
 #include "game/progression/rewards/SeededPick.h"
@@ -86,6 +87,15 @@ void KeyReward::Pay(float multiplier)
     RecordAsPaid(*this, paid);
 }
 
+const Sprite* KeyReward::Icon() const
+{
+    const auto* keyData = dynamic_cast<const KeyRewardSo*>(Data());
+    if (keyData == nullptr || keyData->ImageLibrary == nullptr) {
+        return LootRewardCore::Icon();
+    }
+    return keyData->ImageLibrary->GetSprite(ChestType);
+}
+
 TokenReward::TokenReward(int amount) : LootRewardCore(amount, LootRewards::Token)
 {
     const auto sample = EquipmentReward(1).Equipment;
@@ -105,6 +115,8 @@ void TokenReward::Pay(float /*multiplier*/)
     PlayerTokenHolderController::Instance()->AddTokens(Token, Amount);
     RecordAsPaid(*this, Amount);
 }
+
+const Sprite* TokenReward::Icon() const { return Token != nullptr ? Token->Icon : LootRewardCore::Icon(); }
 
 EquipmentReward::EquipmentReward(int amount)
     : LootRewardCore(amount, LootRewards::Equipment), Equipment(RollItem(OwnTable()))
@@ -142,6 +154,11 @@ void EquipmentReward::Pay(float /*multiplier*/)
     inventory.AddItem(Equipment);
     inventory.UpdateMergeData();
     RecordAsPaid(*this, Amount);
+}
+
+const Sprite* EquipmentReward::Icon() const
+{
+    return Equipment && Equipment->Data != nullptr ? Equipment->Data->Icon : LootRewardCore::Icon();
 }
 
 const EquipmentRewardSo* EquipmentReward::OwnTable() const { return dynamic_cast<const EquipmentRewardSo*>(Data()); }

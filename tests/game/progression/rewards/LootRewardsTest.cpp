@@ -122,18 +122,21 @@ TEST_F(LootRewardRules, AuthoringAidMovesTheDifferenceToTheFirstEntryThatCanTake
     EXPECT_EQ(table.RarityPossibilities[0].Probability, 0.75f);
 }
 
-TEST_F(LootRewardRules, KeyRewardsShareTheIconSetLast)
+TEST_F(LootRewardRules, EachKeyRewardShowsTheKeyOfItsOwnCrateWhateverWasSetLater)
 {
     Boot();
+    Sprite& bronzeKey = Assets::Add<SvgSprite>("BronzeKey", "");
     Sprite& goldKey = Assets::Add<SvgSprite>("GoldKey", "");
-    Assets::Get<KeyImageLibrary>("KeyImages").KeyImages = {{CrateTypes::Gold, &goldKey}};
-    KeyReward bronze(1);
+    Assets::Get<KeyImageLibrary>("KeyImages").KeyImages = {{CrateTypes::Bronze, &bronzeKey},
+                                                           {CrateTypes::Gold, &goldKey}};
+    KeyReward bronze(2);
     KeyReward gold(1);
     bronze.SetChestType(CrateTypes::Bronze);
     gold.RandomizeChestType(0.9f);
 
     EXPECT_EQ(gold.ChestType, CrateTypes::Gold);
-    EXPECT_EQ(bronze.Data()->Icon, &goldKey);
+    EXPECT_EQ(bronze.Icon(), &bronzeKey);
+    EXPECT_EQ(gold.Icon(), &goldKey);
 }
 
 TEST_F(LootRewardRules, MissingAssetOrItemIsLoggedAndSkipped)
