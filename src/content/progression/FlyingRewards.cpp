@@ -76,7 +76,7 @@ Prefab FlyingRewardTemplate(const LootRewardSo& reward)
         return {};
     }
     return {Format("Flying{}", EnumName(reward.RewardType)), [&reward, target](SceneObject& object) {
-                // Each reward then shows its own icon on it.
+                // The kind's icon, until the paying reward sets its own.
                 FlyingUiIcon& burst = BuildBurst(object, reward.Icon, target);
                 // At every use of a pooled burst, since balance labels come and go.
                 OnMoment(object, ExecutionTime::Enabled).Connect(burst, [&burst, &reward] {
