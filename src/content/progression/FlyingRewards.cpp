@@ -76,10 +76,10 @@ Prefab FlyingRewardTemplate(const LootRewardSo& reward)
         return {};
     }
     return {Format("Flying{}", EnumName(reward.RewardType)), [&reward, target](SceneObject& object) {
+                // The kind's icon, until the paying reward sets its own.
                 FlyingUiIcon& burst = BuildBurst(object, reward.Icon, target);
-                // At every use of a pooled burst: the keys' icon changes, and balance labels come and go.
+                // At every use of a pooled burst, since balance labels come and go.
                 OnMoment(object, ExecutionTime::Enabled).Connect(burst, [&burst, &reward] {
-                    burst.Emitter->Icon = reward.Icon;
                     const Ref<Transform> label = BalanceLabelOf(reward.RewardType);
                     burst.SetFlyTarget(label ? label : burst.FlyTarget->Value());
                 });

@@ -37,6 +37,8 @@ void FlyingUiIcon::SetFlyTarget(Ref<Transform> target) { Emitter->AttractorTarge
 
 void FlyingUiIcon::SetCount(int count) { Emitter->BurstCount = std::min(count, MAX_PARTICLE_COUNT); }
 
+void FlyingUiIcon::SetIcon(const Sprite* icon) { Emitter->Icon = icon; }
+
 void FlyingUiIcon::Despawn() { Pool::Despawn(GetObject()); }
 
 Ref<FlyingUiIcon> FlyingIcons::Spawn(int count, const Prefab& icon, const Transform& source)

@@ -3,8 +3,9 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Sprite;
 class UiParticleEmitter;
-}
+} // namespace Engine
 
 namespace Torvelin {
 
@@ -27,6 +28,8 @@ public:
     void SetFlyTarget(Engine::Ref<Engine::Transform> target);
     /// At most MAX_PARTICLE_COUNT.
     void SetCount(int count);
+    /// What the particles show, from now on.
+    void SetIcon(const Engine::Sprite* icon);
     void Despawn();
 
 private:

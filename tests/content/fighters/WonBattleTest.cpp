@@ -9,8 +9,8 @@
 #include "game/battle/stats/BattleStatsController.h"
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
 #include "game/progression/rewards/RewardHolder.h"
+#include "game/progression/stats/StatControllerCore.h"
 #include "game/progression/tokens/UpgradeTokenHolder.h"
-#include "torvelin/contact/ICollidable.h"
 #include "torvelin/currency/BalanceManager.h"
 #include "torvelin/formats/MoneyFormat.h"
 
@@ -54,10 +54,9 @@ TEST_F(WonBattleTest, EverythingTheWinScreenListsIsInTheSaveAfterwards)
     // So that the win hangs on the autoplayer's skill in nothing but finding its rivals.
     ActorHealth& hero = Find<ActorHealth>("Player");
     hero.SetImmortal(true);
-    // What lies about from the start is credited without being listed.
-    for (const auto placed : SceneObject::FindAll<Torvelin::ICollidable>()) {
-        placed.As<Component>()->GetObject().Destroy();
-    }
+    // Every coin pick-up then pays more than the 100 it holds.
+    hero.StatsController->CurrentStats->CoinMultiplier->AddModifier(
+        std::make_shared<StatModifier>(10.0f, StatModifierType::PercentageAdditive, StatType::CoinMultiplier));
 
     ASSERT_TRUE(Play("autoplay\n expect VICTORY!\n wait 1"));
     EXPECT_GT(hero.BattleStats->GetStatHolder(ResourceType::Damage)->Level(), 1) << "the autoplayer gathers";

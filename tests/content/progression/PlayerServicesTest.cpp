@@ -3,6 +3,7 @@
 #include "content/progression/RewardGrid.h"
 #include "content/scenes/SceneBasics.h"
 #include "engine/effects/UiParticleEmitter.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scenes.h"
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
 #include "game/progression/keys/KeyImageLibrary.h"
@@ -143,6 +144,36 @@ TEST_F(PlayerServices, ARewardFliesItsOwnIconFromTheGivenPointToItsCounter)
         }
         ASSERT_TRUE(Play("wait 2"));
         EXPECT_EQ(arrived, row.Icons);
+    }
+}
+
+TEST_F(PlayerServices, EveryRewardFliesItsOwnPictureNotOnlyItsKinds)
+{
+    EnterBareScene();
+    // Made together, as a calendar makes its days before any is collected.
+    const auto bronzeKeys = std::make_shared<KeyReward>(2);
+    bronzeKeys->SetChestType(CrateTypes::Bronze);
+    const auto goldKey = std::make_shared<KeyReward>(1);
+    goldKey->SetChestType(CrateTypes::Gold);
+    const UpgradeToken& shoes = Assets::Get<UpgradeToken>("Shoes");
+    const UpgradeToken& pets = Assets::Get<UpgradeToken>("Pet");
+    EquipmentDataSo& bow = Assets::Get<EquipmentDataSo>("Bow");
+    const std::pair<std::shared_ptr<LootRewardCore>, const Sprite*> rows[] = {
+        {bronzeKeys, Progression().KeyImages->GetSprite(CrateTypes::Bronze)},
+        {goldKey, Progression().KeyImages->GetSprite(CrateTypes::Gold)},
+        {std::make_shared<TokenReward>(&shoes), shoes.Icon},
+        {std::make_shared<TokenReward>(&pets), pets.Icon},
+        {std::make_shared<EquipmentReward>(&bow), bow.Icon},
+        {std::make_shared<CoinReward>(5), Assets::Get<LootRewardSo>("LootRewards/Coin").Icon}};
+
+    const SceneObject& overlay = Find("ScreenEffects");
+    for (const auto& [reward, icon] : rows) {
+        SCOPED_TRACE(icon->AssetName);
+        reward->PlayUiAnimationNearCentre();
+        const auto bursts = overlay.GetComponentsInChildren<UiParticleEmitter>();
+        ASSERT_EQ(bursts.size(), 1u);
+        EXPECT_EQ(bursts[0]->Icon, icon);
+        ASSERT_TRUE(Play("wait 3"));
     }
 }
 

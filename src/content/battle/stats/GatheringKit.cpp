@@ -5,6 +5,7 @@
 #include "content/battle/fighters/FighterBody.h"
 #include "content/battle/loot/Loot.h"
 #include "content/battle/pets/Pets.h"
+#include "content/battle/resources/PropParts.h"
 #include "content/battle/resources/Resources.h"
 #include "content/battle/stats/BattleStats.h"
 #include "content/effects/Particles.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Model.h"
 #include "game/battle/actors/ActorHealth.h"
 #include "game/battle/detection/EnemyDetector.h"
+#include "game/battle/gathering/FacingHint.h"
 #include "game/battle/gathering/GatheringTool.h"
 #include "game/battle/gathering/ResourceDetector.h"
 #include "game/battle/items/ItemMagnet.h"
@@ -31,6 +33,11 @@ using namespace Engine;
 using namespace Game;
 
 namespace {
+
+constexpr std::string_view FACING_HINT_TEXT = "Face what you gather!";
+constexpr float FACING_HINT_HEIGHT = 5.9f; ///< Over the fighter's name.
+constexpr float FACING_HINT_FONT = 56.0f;
+constexpr Insets FACING_HINT_PADDING = Insets::Symmetric(28.0f, 10.0f);
 
 /// How the pick-up sounds rise while the pick-ups follow closely.
 struct RisingPitch {
@@ -88,6 +95,23 @@ BattleStatsController& AddBattleStats(SceneObject& root)
     return controller;
 }
 
+/// The words over the player's head while they stand beside a resource that they do not face.
+void AddFacingHint(const GatheringTool& tool)
+{
+    auto& hint = tool.GetObject().Add<FacingHint>();
+    hint.Detector = tool.Detector;
+    hint.EnemyDetectorRef = tool.EnemyDetectorRef;
+    hint.Hint = tool.GetObject().AddChild("FacingHint");
+    hint.Hint->SetActive(false);
+    AddWorldLabel(*hint.Hint, "Facing", FACING_HINT_HEIGHT)
+        .PopsIn()
+        .Shape("Pill", Theme().Well, Theme().ButtonRadius)
+        .Size(Ui::FIT, Ui::FIT)
+        .Padding(FACING_HINT_PADDING)
+        .Label(FACING_HINT_TEXT, FACING_HINT_FONT)
+        .Tint(Theme().GoldText);
+}
+
 GatheringTool& AddTool(const FighterBody& body, SceneObject& gatherer, BattleStatsController& stats)
 {
     auto& detector = gatherer.Add<ResourceDetector>();
@@ -113,6 +137,7 @@ GatheringTool& AddTool(const FighterBody& body, SceneObject& gatherer, BattleSta
     tool.StatsController = stats;
     if (body.Side == FighterSide::Player) {
         tool.MaxLevelGatherErrorSfx = AddUiSfx(gatherer, Torvelin::SoundEffects::GatherMaxLevelError);
+        AddFacingHint(tool);
     }
     return tool;
 }

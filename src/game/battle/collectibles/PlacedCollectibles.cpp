@@ -3,9 +3,8 @@
 #include "engine/core/Format.h"
 #include "engine/ui/ItemView.h"
 #include "engine/ui/TextBlock.h"
-#include "game/progression/tokens/PlayerTokenHolderController.h"
+#include "game/progression/rewards/LootRewardKinds.h"
 #include "game/progression/visuals/CountVisuals.h"
-#include "torvelin/currency/BalanceManager.h"
 
 namespace Game {
 
@@ -17,7 +16,8 @@ void CoinCollectible::InitData(int count)
     CountText->SetText(Format("x{0}", count));
 }
 
-void CoinCollectible::AfterCollected() { Torvelin::BalanceManager::AddToBalance(_count, Torvelin::CurrencyType::Coin); }
+// Through the reward classes, which put them on the battle's paid list with the rest.
+void CoinCollectible::AfterCollected() { std::make_shared<CoinReward>(_count)->Pay(1.0f); }
 
 void UpgradeTokenCollectible::InitData(const UpgradeToken* tokenType, int count)
 {
@@ -31,7 +31,9 @@ void UpgradeTokenCollectible::InitData(const UpgradeToken* tokenType, int count)
 void UpgradeTokenCollectible::AfterCollected()
 {
     if (_tokenData != nullptr) {
-        PlayerTokenHolderController::Instance()->AddTokens(_tokenData, _count);
+        const auto tokens = std::make_shared<TokenReward>(_tokenData);
+        tokens->Amount = _count;
+        tokens->Pay(1.0f);
     }
 }
 

@@ -41,11 +41,15 @@ void ResourceDetector::Update()
     OnDetectionResultChanged.Invoke();
 }
 
+bool ResourceDetector::IsLevelWith(Vector3 position) const
+{
+    return std::abs(position.Y - GetTransform().Position().Y) <= MAX_HEIGHT_DIFFERENCE;
+}
+
 bool ResourceDetector::IsInFront(Vector3 position) const
 {
     const Vector3 offset = position - GetTransform().Position();
-    return std::abs(offset.Y) <= MAX_HEIGHT_DIFFERENCE &&
-           Dot(offset.Flat().Normalized(), GetTransform().Forward()) >= DotProductThreshold;
+    return IsLevelWith(position) && Dot(offset.Flat().Normalized(), GetTransform().Forward()) >= DotProductThreshold;
 }
 
 } // namespace Game

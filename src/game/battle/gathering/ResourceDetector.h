@@ -25,10 +25,13 @@ public:
     void SetActive(bool isActive) { _isDetectorActive = isActive; }
     /// What the last scan touched, in front or not.
     std::span<const Engine::Ref<Engine::Collider>> GetCollidersBuffer() const;
+    /// Near enough in height to be reached.
+    bool IsLevelWith(Engine::Vector3 position) const;
+    /// Level with the fighter and in the direction it faces.
+    bool IsInFront(Engine::Vector3 position) const;
 
 private:
     void Update() override;
-    bool IsInFront(Engine::Vector3 position) const;
 
     bool _isDetectorActive = true;
     std::array<Engine::Ref<Engine::Collider>, 5> _collidersBuffer;

@@ -32,10 +32,17 @@ void LootRewardCore::PlayUiAnimation(Vector2 viewportPosition) const
         ReportMissingData(GetRewardType());
         return;
     }
-    if (_data->UiIconSpawner) {
+    if (!_data->UiIconSpawner) {
+        return;
+    }
+    const Ref<Torvelin::FlyingUiIcon> burst =
         Torvelin::FlyingIcons::Spawn(std::min(Amount, MAX_FLYING_ICONS), _data->UiIconSpawner, viewportPosition);
+    if (burst) {
+        burst->SetIcon(Icon());
     }
 }
+
+const Sprite* LootRewardCore::Icon() const { return _data != nullptr ? _data->Icon : nullptr; }
 
 void LootRewardCore::PlayUiAnimationNearCentre() const
 {
@@ -52,6 +59,9 @@ bool LootRewardCore::LoadData(LootRewards kind)
 
 int LootRewardCore::ScaledAmount(float multiplier) const { return RoundToInt(static_cast<float>(Amount) * multiplier); }
 
-void LootRewardCore::RecordAsPaid() { RewardHolder::AddReward(shared_from_this()); }
+void LootRewardCore::AddToPaidList(std::shared_ptr<LootRewardCore> reward)
+{
+    RewardHolder::AddReward(std::move(reward));
+}
 
 } // namespace Game

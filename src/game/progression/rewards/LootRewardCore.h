@@ -17,6 +17,8 @@ public:
 
     /// Null when the kind's asset is missing; the reward still pays.
     LootRewardSo* Data() const { return _data; }
+    /// The picture of this very reward, which its flying icons show; by default its kind's.
+    virtual const Engine::Sprite* Icon() const;
     virtual void Pay(float multiplier) = 0;
     virtual LootRewards GetRewardType() const { return _kind; }
 
@@ -31,12 +33,28 @@ protected:
     /// Answers whether the asset exists.
     bool LoadData(LootRewards kind);
     int ScaledAmount(float multiplier) const;
-    void RecordAsPaid();
+    /// Lists what was credited: the reward itself, or a copy of it holding `paidAmount` when a multiplier changed the
+    /// amount. Rewards shared by many pick-ups are paid by collectors with different multipliers.
+    template <class Kind>
+    static void RecordAsPaid(Kind& reward, int paidAmount);
+    static void AddToPaidList(std::shared_ptr<LootRewardCore> reward);
 
 private:
     LootRewards _kind;
     LootRewardSo* _data = nullptr;
 };
+
+template <class Kind>
+void LootRewardCore::RecordAsPaid(Kind& reward, int paidAmount)
+{
+    if (paidAmount == reward.Amount) {
+        AddToPaidList(reward.shared_from_this());
+        return;
+    }
+    auto paid = std::make_shared<Kind>(reward);
+    paid->Amount = paidAmount;
+    AddToPaidList(std::move(paid));
+}
 
 using RewardList = std::vector<std::shared_ptr<LootRewardCore>>;
 

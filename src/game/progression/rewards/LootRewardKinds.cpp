@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
+#include "game/progression/keys/KeyImageLibrary.h"
 #include "game/progression/keys/PlayerKeyInventory.h"
 #include "game/progression/rewards/EquipmentRewardSo.h"
 #include "game/progression/rewards/SeededPick.h"
@@ -39,8 +40,9 @@ std::shared_ptr<EquipmentInstance> RollItem(const EquipmentRewardSo* table, Cons
 
 void CoinReward::Pay(float multiplier)
 {
-    BalanceManager::AddToBalance(ScaledAmount(multiplier), CurrencyType::Coin);
-    RecordAsPaid();
+    const int paid = ScaledAmount(multiplier);
+    BalanceManager::AddToBalance(paid, CurrencyType::Coin);
+    RecordAsPaid(*this, paid);
 }
 
 CoinTimeReward::CoinTimeReward(int seconds) : CoinTimeReward(seconds, PlayerXpController::Instance()->Level()) {}
@@ -52,14 +54,16 @@ CoinTimeReward::CoinTimeReward(int seconds, int playerLevelOverride)
 
 void CoinTimeReward::Pay(float multiplier)
 {
-    BalanceManager::AddToBalance(ScaledAmount(multiplier), CurrencyType::Coin);
-    RecordAsPaid();
+    const int paid = ScaledAmount(multiplier);
+    BalanceManager::AddToBalance(paid, CurrencyType::Coin);
+    RecordAsPaid(*this, paid);
 }
 
 void GemReward::Pay(float multiplier)
 {
-    BalanceManager::AddToBalance(ScaledAmount(multiplier), CurrencyType::Gem);
-    RecordAsPaid();
+    const int paid = ScaledAmount(multiplier);
+    BalanceManager::AddToBalance(paid, CurrencyType::Gem);
+    RecordAsPaid(*this, paid);
 }
 
 void XpReward::Pay(float multiplier) { PlayerXpController::Instance()->AddXp(ScaledAmount(multiplier)); }
@@ -78,8 +82,18 @@ void KeyReward::RandomizeChestType(float seed) { SetChestType(PickBySeed(EnumVal
 
 void KeyReward::Pay(float multiplier)
 {
-    PlayerKeyInventory::AddToKeyInventory(ChestType, ScaledAmount(multiplier));
-    RecordAsPaid();
+    const int paid = ScaledAmount(multiplier);
+    PlayerKeyInventory::AddToKeyInventory(ChestType, paid);
+    RecordAsPaid(*this, paid);
+}
+
+const Sprite* KeyReward::Icon() const
+{
+    const auto* keyData = dynamic_cast<const KeyRewardSo*>(Data());
+    if (keyData == nullptr || keyData->ImageLibrary == nullptr) {
+        return LootRewardCore::Icon();
+    }
+    return keyData->ImageLibrary->GetSprite(ChestType);
 }
 
 TokenReward::TokenReward(int amount) : LootRewardCore(amount, LootRewards::Token)
@@ -99,8 +113,10 @@ void TokenReward::Pay(float /*multiplier*/)
         return;
     }
     PlayerTokenHolderController::Instance()->AddTokens(Token, Amount);
-    RecordAsPaid();
+    RecordAsPaid(*this, Amount);
 }
+
+const Sprite* TokenReward::Icon() const { return Token != nullptr ? Token->Icon : LootRewardCore::Icon(); }
 
 EquipmentReward::EquipmentReward(int amount)
     : LootRewardCore(amount, LootRewards::Equipment), Equipment(RollItem(OwnTable()))
@@ -137,7 +153,12 @@ void EquipmentReward::Pay(float /*multiplier*/)
     PlayerEquipmentInventory& inventory = *PlayerEquipmentInventory::Instance();
     inventory.AddItem(Equipment);
     inventory.UpdateMergeData();
-    RecordAsPaid();
+    RecordAsPaid(*this, Amount);
+}
+
+const Sprite* EquipmentReward::Icon() const
+{
+    return Equipment && Equipment->Data != nullptr ? Equipment->Data->Icon : LootRewardCore::Icon();
 }
 
 const EquipmentRewardSo* EquipmentReward::OwnTable() const { return dynamic_cast<const EquipmentRewardSo*>(Data()); }
@@ -149,6 +170,6 @@ ChapterUnlockableReward::ChapterUnlockableReward(int amount, LootRewards type)
 
 void ChapterUnlockableReward::SetData() { LoadData(Type); }
 
-void ChapterUnlockableReward::Pay(float /*multiplier*/) { RecordAsPaid(); }
+void ChapterUnlockableReward::Pay(float /*multiplier*/) { RecordAsPaid(*this, Amount); }
 
 } // namespace Game

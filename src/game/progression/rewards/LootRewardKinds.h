@@ -51,12 +51,14 @@ public:
 
     CrateTypes ChestType = CrateTypes::Bronze;
 
-    /// Also sets the icon, which all key rewards share.
+    /// Also sets the kind's icon, which all key rewards share; Icon() stays this reward's own.
     void SetChestType(CrateTypes chestType);
     void RandomizeChestType();
     /// Repeatable: seeds in 0..1 spread evenly over the kinds.
     void RandomizeChestType(float seed);
     void Pay(float multiplier) override;
+    /// The key of its own crate.
+    const Engine::Sprite* Icon() const override;
 };
 
 /// Upgrade tokens of one kind. It ignores the multiplier.
@@ -64,12 +66,14 @@ class TokenReward final : public LootRewardCore {
 public:
     /// Of the kind that a randomly rolled item would use.
     explicit TokenReward(int amount);
-    explicit TokenReward(UpgradeToken* token) : LootRewardCore(1, LootRewards::Token), Token(token) {}
+    explicit TokenReward(const UpgradeToken* token) : LootRewardCore(1, LootRewards::Token), Token(token) {}
 
-    UpgradeToken* Token = nullptr;
+    const UpgradeToken* Token = nullptr;
 
     TokenRewardSo* TokenData() const;
     void Pay(float multiplier) override;
+    /// Its token's.
+    const Engine::Sprite* Icon() const override;
 };
 
 /// One item, made with the reward and the player's once paid. It ignores amount and multiplier.
@@ -87,6 +91,8 @@ public:
     std::shared_ptr<EquipmentInstance> Equipment; ///< Null when there was no table to roll from.
 
     void Pay(float multiplier) override;
+    /// Its item's.
+    const Engine::Sprite* Icon() const override;
 
 private:
     const EquipmentRewardSo* OwnTable() const;

@@ -58,7 +58,7 @@ class GemRewardSo final : public LootRewardSo {};
 /// The look of XP.
 class XpRewardSo final : public LootRewardSo {};
 
-/// The look of keys. All key rewards share it, and so show the icon that was set last.
+/// The look of keys. All key rewards share it; each one flies the key of its own crate.
 class KeyRewardSo final : public LootRewardSo {
 public:
     KeyImageLibrary* ImageLibrary = nullptr;

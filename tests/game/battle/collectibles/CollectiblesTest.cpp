@@ -5,6 +5,7 @@
 #include "game/battle/collectibles/HealthCollectible.h"
 #include "game/battle/collectibles/PlacedCollectibles.h"
 #include "game/battle/movement/JoystickMovement.h"
+#include "game/progression/rewards/RewardHolder.h"
 #include "game/progression/stats/StatControllerCore.h"
 #include "game/progression/tokens/UpgradeTokenHolder.h"
 #include "game/progression/visuals/CountVisuals.h"
@@ -69,7 +70,7 @@ TEST_F(ArenaCollectiblesTest, AnExclusivePackWaitsForAFighterWithAJoystick)
     EXPECT_FLOAT_EQ(player.CurrentHealth(), 80);
 }
 
-TEST_F(ArenaCollectiblesTest, PlacedCoinsAndTokensPayWhatTheyWereFilledWith)
+TEST_F(ArenaCollectiblesTest, PlacedCoinsAndTokensPayAndListWhatTheyWereFilledWith)
 {
     auto& coins = Make<CoinCollectible>();
     coins.CountText = Make<TextBlock>();
@@ -90,6 +91,8 @@ TEST_F(ArenaCollectiblesTest, PlacedCoinsAndTokensPayWhatTheyWereFilledWith)
         tokens.OnCollide();
         EXPECT_EQ(Tokens(EquipmentType::Pet).CurrentAmount(), hasVisual ? 3 : 0);
     }
+    EXPECT_EQ(TotalAmount(RewardHolder::GetCoinRewards()), 25);
+    EXPECT_EQ(TotalAmount(RewardHolder::GetTokenRewards()), 3);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/TextBlock.h"
 #include "game/battle/detection/EnemyDetector.h"
+#include "game/battle/gathering/FacingHint.h"
 #include "game/battle/gathering/GatheringTool.h"
 #include "game/battle/gathering/ResourceDetector.h"
 #include "game/battle/gathering/ResourceObject.h"
@@ -107,6 +108,30 @@ TEST_F(GatheringTest, OnlyWhatIsInFrontAndOnTheSameLevelIsInRange)
         resource.Destroy();
         Step();
     }
+}
+
+TEST_F(GatheringTest, StandingStillWithTheBackToAResourceShowsAHintUntilTheToolReachesSomething)
+{
+    ActorHealth& player = AddPlayer({}, [](ActorHealth& health) {
+        auto& hint = health.GetObject().Add<FacingHint>();
+        hint.Detector = Part<ResourceDetector>(health);
+        hint.EnemyDetectorRef = Part<EnemyDetector>(health);
+        hint.Hint = health.GetObject().AddChild("Hint");
+    });
+    const SceneObject& hint = *Part<FacingHint>(player).Hint;
+    AddResource({0.5f, 0, -2});
+    RunFor(FacingHint::STALL_SECONDS / 2);
+    EXPECT_FALSE(hint.IsActiveSelf()) << "not at the first pause";
+    RunFor(FacingHint::STALL_SECONDS);
+    EXPECT_TRUE(hint.IsActiveSelf());
+
+    SceneObject& ahead = AddResource({0, 0, 2});
+    RunFor(0.2f);
+    EXPECT_FALSE(hint.IsActiveSelf()) << "gathering what it faces";
+    ahead.Destroy();
+    AddBot({3, 0, -1});
+    RunFor(2 * FacingHint::STALL_SECONDS);
+    EXPECT_FALSE(hint.IsActiveSelf()) << "fighting";
 }
 
 TEST_F(GatheringTest, TheToolIsOutByAResourceInPeaceAndHitsHarderWithEachLevel)

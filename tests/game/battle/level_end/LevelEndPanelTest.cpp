@@ -56,7 +56,7 @@ protected:
     LevelEndPanel& Panel = Make<LevelEndPanel>();
 };
 
-TEST_F(LevelEndPanelTest, ItListsCoinsBeforeMultipliersThenItemsAsPaidThenTokensByType)
+TEST_F(LevelEndPanelTest, ItListsTheCoinsAsPaidThenItemsAsPaidThenTokensByType)
 {
     Panel.SpawnRewardViews();
     EXPECT_EQ(Panel.XpAmountText->Text(), "0");
@@ -65,14 +65,17 @@ TEST_F(LevelEndPanelTest, ItListsCoinsBeforeMultipliersThenItemsAsPaidThenTokens
     for (const EquipmentType type : {EquipmentType::Armor, EquipmentType::Weapon, EquipmentType::Weapon}) {
         std::make_shared<TokenReward>(&TokenFor(type))->Pay(1);
     }
-    for (const int subtype : {5, 2}) {
+    // One reward that two collectors share, as the coins of a chest do.
+    const auto coins = std::make_shared<CoinReward>(100);
+    for (const auto& [subtype, coinMultiplier] : {std::pair{5, 3.0f}, {2, 1.5f}}) {
         std::make_shared<EquipmentReward>(&Definition(subtype))->Pay(1);
-        std::make_shared<CoinReward>(100)->Pay(3);
+        coins->Pay(coinMultiplier);
         RewardHolder::AddReward(std::make_shared<XpReward>(700));
     }
     Panel.SpawnRewardViews();
+    EXPECT_EQ(Coins(), 450);
     EXPECT_EQ(Panel.XpAmountText->Text(), "1400");
-    EXPECT_EQ(Views(), (std::vector<std::string>{"Coins x200", "Item 5", "Item 2", "Tokens x2", "Tokens x1"}));
+    EXPECT_EQ(Views(), (std::vector<std::string>{"Coins x450", "Item 5", "Item 2", "Tokens x2", "Tokens x1"}));
 }
 
 } // namespace

@@ -109,7 +109,7 @@ TEST_F(BattleLootTest, PickUpsPayThePlayerOnArrivalAndNobodyWhenABotTakesThem)
     EXPECT_EQ(Coins(), 0) << "still in the air";
     RunFor(0.5f);
     EXPECT_EQ(Coins(), 450);
-    EXPECT_EQ(TotalAmount(RewardHolder::GetCoinRewards()), 300);
+    EXPECT_EQ(TotalAmount(RewardHolder::GetCoinRewards()), 450) << "listed as paid";
     EXPECT_EQ(Tokens(EquipmentType::Weapon).CurrentAmount(), 2);
     EXPECT_EQ(Inventory().Inventory.size(), 1U);
 }

@@ -45,7 +45,7 @@ protected:
 
 } // namespace
 
-TEST_F(LootRewardRules, EveryKindCreditsItsOwnerAndSurvivesARelaunch)
+TEST_F(LootRewardRules, EveryKindCreditsItsOwnerListsWhatItCreditedAndSurvivesARelaunch)
 {
     Boot();
     Paid<CoinReward>(1.5f, 5);
@@ -56,7 +56,7 @@ TEST_F(LootRewardRules, EveryKindCreditsItsOwnerAndSurvivesARelaunch)
     Paid<TokenReward>(2, 3);
     const Guid itemId = Paid<EquipmentReward>(2, &Definition(5))->Equipment->InstanceID;
     Paid<ChapterUnlockableReward>(1, 1, LootRewards::UnlockableStore);
-    EXPECT_EQ(Listed(), "Coin 5, Coin 250, Gem 5, Key 3, Token 3, Equipment 1, UnlockableStore 1");
+    EXPECT_EQ(Listed(), "Coin 8, Coin 500, Gem 2, Key 6, Token 3, Equipment 1, UnlockableStore 1") << "what was paid";
 
     Reboot();
     EXPECT_EQ(Coins(), 8 + 500);
@@ -122,18 +122,21 @@ TEST_F(LootRewardRules, AuthoringAidMovesTheDifferenceToTheFirstEntryThatCanTake
     EXPECT_EQ(table.RarityPossibilities[0].Probability, 0.75f);
 }
 
-TEST_F(LootRewardRules, KeyRewardsShareTheIconSetLast)
+TEST_F(LootRewardRules, EachKeyRewardShowsTheKeyOfItsOwnCrateWhateverWasSetLater)
 {
     Boot();
+    Sprite& bronzeKey = Assets::Add<SvgSprite>("BronzeKey", "");
     Sprite& goldKey = Assets::Add<SvgSprite>("GoldKey", "");
-    Assets::Get<KeyImageLibrary>("KeyImages").KeyImages = {{CrateTypes::Gold, &goldKey}};
-    KeyReward bronze(1);
+    Assets::Get<KeyImageLibrary>("KeyImages").KeyImages = {{CrateTypes::Bronze, &bronzeKey},
+                                                           {CrateTypes::Gold, &goldKey}};
+    KeyReward bronze(2);
     KeyReward gold(1);
     bronze.SetChestType(CrateTypes::Bronze);
     gold.RandomizeChestType(0.9f);
 
     EXPECT_EQ(gold.ChestType, CrateTypes::Gold);
-    EXPECT_EQ(bronze.Data()->Icon, &goldKey);
+    EXPECT_EQ(bronze.Icon(), &bronzeKey);
+    EXPECT_EQ(gold.Icon(), &goldKey);
 }
 
 TEST_F(LootRewardRules, MissingAssetOrItemIsLoggedAndSkipped)
