@@ -22,6 +22,9 @@ out float vAlpha;
 #if defined(CHARS) || defined(MELTS)
 out vec4 vWorldAndFog;
 #endif
+#ifdef SEE_THROUGH
+out vec3 vSeenAt;
+#endif
 #ifdef SKINNED
 out float vContour; // Below 0 where the surface is inked.
 
@@ -60,6 +63,9 @@ void main()
     lit = mix(lit, uFogColor.rgb, fog);
     shade = mix(shade, uFogColor.rgb, fog);
     rim *= 1.0 - fog * fog;
+#endif
+#ifdef SEE_THROUGH
+    vSeenAt = world;
 #endif
     vLit = vec4(lit, facing);
     vShade = vec4(shade, rim);

@@ -57,6 +57,8 @@ public:
     Engine::Shader Shader;
     BlendMode Blend = BlendMode::Opaque;
     bool IsTwoSided = false;
+    /// Opaque, and thinned out where it stands between the camera and something kept in sight (KeepInSight).
+    bool GivesWay = false;
     /// Read by the Unlit shader.
     Sprite* MainTexture = nullptr;
     Vector2 MainTextureOffset;

@@ -26,6 +26,7 @@ void ReadMaterial(const std::string& name, const AssetNode& node)
     Material& material = node.Define<Material>(name, node["Shader"].Enum<Shader>());
     material.Blend = node["Blend"].Enum(BlendMode::Opaque);
     material.IsTwoSided = node["TwoSided"].Bool(false);
+    material.GivesWay = node["GivesWay"].Bool(false);
     material.MainTexture = node["Texture"].OptionalReference<Sprite>();
     material.MainTextureScale = node["TextureScale"].Vector2(material.MainTextureScale);
     for (const auto& [property, value] : node["Properties"].OptionalFields()) {

@@ -19,19 +19,29 @@ void CompileVariants(const Material& material)
     constexpr std::array<float, 12> REST_BONE{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
     const Vector3 edge = Vector3::Right() * LavaRadius();
 
-    ScenePass pass({}, {});
     // The boxes pick the variants for safe ground, the lava's edge and its midst.
-    for (const Vector3 place : {Vector3(), edge, edge * 2.0f + Vector3::Right() * 2.0f}) {
-        pass.AddUnculled({{&triangle}, 0, &material, Bounds::Around(place, {})}, true);
-    }
-    if (material.Shader == Shader::Toon) {
-        pass.AddUnculled({{&triangle, {}, REST_BONE}, 0, &material, triangle.GetBounds()}, true);
-    }
+    const std::array places{Vector3(), edge, edge * 2.0f + Vector3::Right() * 2.0f};
     const TargetScope scope;
     const GpuTarget result(1, 1, GpuTarget::Kind::Color);
-    // Frames are drawn with one sample a pixel, and pictures of models with several.
-    for (const GpuTarget::Kind kind : {GpuTarget::Kind::ColorAndDepth, GpuTarget::Kind::Multisampled}) {
-        pass.DrawAlone(GpuTarget(1, 1, kind), result);
+    // Scenery that gives way is drawn both as it is and where it is in the way of something kept in sight.
+    for (const bool isInTheWay : {false, true}) {
+        if (isInTheWay && !material.GivesWay) {
+            break;
+        }
+        ScenePass pass({}, {});
+        for (const Vector3 place : places) {
+            pass.AddUnculled({{&triangle}, 0, &material, Bounds::Around(place, {})}, true);
+            if (isInTheWay) {
+                pass.AddSight(place + Vector3::Forward(), 1.0f);
+            }
+        }
+        if (material.Shader == Shader::Toon) {
+            pass.AddUnculled({{&triangle, {}, REST_BONE}, 0, &material, triangle.GetBounds()}, true);
+        }
+        // Frames are drawn with one sample a pixel, and pictures of models with several.
+        for (const GpuTarget::Kind kind : {GpuTarget::Kind::ColorAndDepth, GpuTarget::Kind::Multisampled}) {
+            pass.DrawAlone(GpuTarget(1, 1, kind), result);
+        }
     }
 }
 

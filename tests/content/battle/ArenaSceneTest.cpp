@@ -8,6 +8,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/TextBlock.h"
+#include "engine/ui/UiQueries.h"
 #include "game/battle/actors/ActorHealth.h"
 #include "game/battle/detection/EnemyDetector.h"
 #include "game/battle/kills/KillInfoCollector.h"
@@ -109,14 +110,26 @@ TEST_F(ArenaSceneTest, ThePlayerClimbsRampsIsThrownByPadsAndCannotLeave)
     }
 }
 
-TEST_F(ArenaSceneTest, TheWholeRangeIsInViewOnTheNarrowestScreen)
+TEST_F(ArenaSceneTest, TheWholeRangeAndTheNamesInItAreInViewBelowTheHud)
 {
-    Application::Current().SetScreenSize({540, 1260});
-    Player.Wait(4);
-    const float range = Find<EnemyDetector>("Player").GetRange();
-    for (float angle = 0; angle < 360; angle += 15) {
-        const Vector3 seen = Camera::Main()->WorldToViewportPoint(Position() + Polar(angle, range));
-        EXPECT_TRUE(seen.X > 0 && seen.X < 1 && seen.Y > 0 && seen.Y < 1) << angle;
+    // Units over the ground of the top of a fighter's name.
+    constexpr float NAME_HEIGHT = 3.8f;
+    for (const Vector2 size : {Vector2{540, 1260}, Vector2{540, 1170}, Vector2{900, 1200}}) {
+        Application::Current().SetScreenSize(size);
+        Player.Wait(4);
+        const float hudBottom = UiQueries::ScreenRect(Find<UiBlock>("Resources")).Min.Y / size.Y;
+        const Vector3 centre = Camera::Main()->WorldToViewportPoint(Position());
+        EXPECT_NEAR(centre.Y, hudBottom / 2, 0.02f) << size.X << "x" << size.Y;
+
+        const float range = Find<EnemyDetector>("Player").GetRange();
+        for (float angle = 0; angle < 360; angle += 15) {
+            for (const float height : {0.0f, NAME_HEIGHT}) {
+                const Vector3 seen =
+                    Camera::Main()->WorldToViewportPoint(Position() + Polar(angle, range) + Vector3::Up() * height);
+                EXPECT_TRUE(seen.X > 0 && seen.X < 1 && seen.Y > 0 && seen.Y < hudBottom)
+                    << size.X << "x" << size.Y << " at " << angle << " and " << height;
+            }
+        }
     }
 }
 

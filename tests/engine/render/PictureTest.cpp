@@ -2,6 +2,7 @@
 #include "engine/render/BatchRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DecalProjector.h"
+#include "engine/render/KeepInSight.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Preparation.h"
@@ -210,6 +211,45 @@ TEST_F(PictureTest, PreparationTakesAStepAFrameAndOnlyInARunThatDraws)
     EXPECT_EQ(taken, "first ");
     Step(2);
     EXPECT_EQ(taken, "first second");
+}
+
+TEST_F(PictureTest, SceneryThatGivesWayThinsOutOverWhatIsKeptInSight)
+{
+    Place(FLOOR);
+    SceneObject& figure = Place(R"({"Box": [1, 1, 1], "At": [0, 0.5, 0], "Color": "#FF0000"})");
+    // The share of the pixels round a place that show the red figure rather than the roof.
+    const auto redShare = [](Vector3 world) {
+        const Vector3 middle = Camera::Main()->WorldToScreenPoint(world);
+        const Image picture = Graphics::Capture();
+        int red = 0;
+        for (int y = -3; y < 3; ++y) {
+            for (int x = -3; x < 3; ++x) {
+                const Color seen = picture.At(FloorToInt(middle.X) + x, FloorToInt(middle.Y) + y);
+                red += seen.R > 2 * seen.B ? 1 : 0;
+            }
+        }
+        return red / 36.0f;
+    };
+    for (const char* material : {"Scenery", "Props"}) {
+        SceneObject& roof =
+            Place(Format(R"({{"Box": [6, 0.2, 6], "At": [0, 3, 0], "Color": "#0000FF", "Material": "{}"}})", material));
+        EXPECT_EQ(redShare({0, 1, 0}), 0.0f) << material;
+
+        auto& sight = figure.Add<KeepInSight>();
+        sight.Height = 0.5f;
+        sight.Radius = 1.5f;
+        // Through the gaps the figure shows, but so does the roof.
+        const float share = redShare({0, 1, 0});
+        if (std::string_view(material) == "Props") {
+            EXPECT_GT(share, 0.5f);
+            EXPECT_LT(share, 0.85f);
+        } else {
+            EXPECT_EQ(share, 0.0f);
+        }
+        EXPECT_EQ(redShare({2.5f, 3, 2.5f}), 0.0f) << material;
+        sight.DestroyComponentImmediately();
+        roof.DestroyImmediately();
+    }
 }
 
 TEST_F(PictureTest, AWarmUpDrawsEveryVariantIntoATargetThatIsThere)

@@ -114,4 +114,21 @@ TEST_F(UiPaintTest, AWorldBlockFacesTheCameraHoweverItIsTurned)
     ExpectPicture({{{170, 170}, Color::Black()}});
 }
 
+TEST_F(UiPaintTest, AWorldLabelLiesUnderEveryScreenBlock)
+{
+    for (const bool hasText : {false, true}) {
+        Make<UiBlock2D>([hasText](UiBlock2D& label) {
+            label.SetSize(100, 100).Color = RED;
+            label.GetObject().Add<WorldSpace>().SortOrder = 5;
+            label.GetTransform().SetLocalScale(0.01f);
+            label.GetTransform().SetLocalPosition({0, 0, 10});
+            if (hasText) {
+                label.GetObject().AddChild("Name").Add<TextBlock>().SetText("I").SetStyle({.FontSize = 100});
+            }
+        });
+    }
+    AddShape(Screen, 600, BLUE);
+    ExpectPicture({{{0, 0}, BLUE}, {{170, 170}, BLUE}});
+}
+
 } // namespace

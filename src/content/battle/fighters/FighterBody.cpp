@@ -16,6 +16,7 @@
 #include "engine/animation/RigConstraints.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/KeepInSight.h"
 #include "engine/render/Model.h"
 #include "game/battle/actors/ActorBackWeapons.h"
 #include "game/battle/actors/ActorHealth.h"
@@ -49,6 +50,8 @@ namespace {
 constexpr float UNARMED_RANGE = 0.1f;
 /// Level with the muzzle of a gun, so that it is held straight.
 constexpr Vector3 AIM_POINT{0, 1.2f, 0};
+/// Units round a fighter's middle in which the scenery before it thins out: its body, and a little more.
+constexpr float SIGHT_RADIUS = 1.6f;
 
 Vector3 Middle() { return Vector3::Up() * (Fighters().Height / 2.0f); }
 
@@ -190,6 +193,9 @@ FighterBody AddFighterBody(SceneObject& root, FighterSide side, StatControllerCo
                            .Weapon = root.Add<WeaponSpawner>(),
                            .Locomotion = model.Add<LocomotionAnimations>(),
                            .InfoBar = AddInfoBar(whileAlive, side, nickname, health)};
+    auto& sight = whileAlive.Add<KeepInSight>();
+    sight.Height = Middle().Y;
+    sight.Radius = SIGHT_RADIUS;
     if (isPlayer) {
         AddPlayerRings(whileAlive, body.Weapon);
     } else {

@@ -8,6 +8,7 @@
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/GestureRecognizer.h"
 #include "game/battle/actors/ActorHealth.h"
+#include "game/battle/camera/RangeFraming.h"
 #include "game/battle/kills/KillFeed.h"
 #include "game/battle/lava/LavaViews.h"
 #include "game/battle/movement/JoystickMovement.h"
@@ -124,7 +125,11 @@ Ui::Builder AddBattleHud()
     AddHurtFlash(screen);
     const auto hud = screen.Group("Hud");
     AddJoystick(hud);
-    AddResourceLines(hud.Row("Resources").Margin({MARGIN, MARGIN, RESOURCES_TOP, 0}).At(Align::Top));
+    const auto resources = hud.Row("Resources").Margin({MARGIN, MARGIN, RESOURCES_TOP, 0}).At(Align::Top);
+    AddResourceLines(resources);
+    if (const Ref<RangeFraming> framing = SceneObject::FindAny<RangeFraming>()) {
+        framing->Overhead = resources;
+    }
     AddKillFeed(hud);
     // After the battle's own listeners, some of which are on the HUD.
     BattleEvents().Ended->OnRaise.Connect(hud.Object(), [hud] { hud.Hidden(); });

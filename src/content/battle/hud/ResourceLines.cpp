@@ -24,6 +24,10 @@ namespace Content {
 namespace {
 
 constexpr float LINE_HEIGHT = 150.0f;
+// On a 9:21 screen a line is about 340 units wide: the level's text and the resource's icon share what the tile leaves.
+constexpr float TILE_SIZE = 112.0f;
+constexpr float BAR_HEIGHT = 58.0f;
+constexpr float RESOURCE_ICON_SIZE = 60.0f;
 constexpr float DELTA_SECONDS = 0.7f;
 constexpr float DELTA_RISE = 70.0f;
 // What flies to the lines at one time: the gains over all of them, and the icons of each resource, of which a magnet
@@ -80,15 +84,16 @@ void AddLine(const Ui::Builder& row, BattleStatSo& stat, const Prefab& deltaText
     const Swatch& swatch = SwatchOf(stat.ItemToCollect->ResourceType);
     const auto line = row.Card(stat.Name, theme.Panel).Height(LINE_HEIGHT);
     line.MaxWidth(400).Padding(12);
-    const auto tile = line.Card("Tile", swatch).Radius(26).Size(126).At(Align::Left);
-    const auto details = line.Group("Details").Margin({.Left = 138, .Right = 4, .Bottom = 2});
-    const auto bar = details.Bar("Progress", swatch).Height(58).At(Align::Bottom);
-    const auto resource = details.Icon(nullptr, 76).Named("Resource").At(Align::TopRight, 2, 8);
+    const auto tile = line.Card("Tile", swatch).Radius(26).Size(TILE_SIZE).At(Align::Left);
+    const auto details = line.Group("Details").Margin({.Left = TILE_SIZE + 12, .Right = 4, .Bottom = 2});
+    const auto bar = details.Bar("Progress", swatch).Height(BAR_HEIGHT).At(Align::Bottom);
+    // Over the bar's right end, in the band that the level leaves, clear of both on the narrowest screen.
+    const auto resource = details.Icon(nullptr, RESOURCE_ICON_SIZE).Named("Resource").At(Align::TopRight);
 
     auto& ui = line.Add<ResourceUi>();
     ui.PlayerInventory = BattleValues().PlayerInventory;
     ui.StatData = &stat;
-    ui.IconBlock = tile.Icon(nullptr, 120);
+    ui.IconBlock = tile.Icon(nullptr, TILE_SIZE - 6);
     ui.LevelTextBlock = details.Label("", theme.BodyFont).At(Align::TopLeft, 6, 2);
     ui.ResourceIconBlock = resource;
     ui.ProgressBar = bar;

@@ -26,7 +26,7 @@ struct Piece {
 constexpr std::array PIECES{
     Piece{"Floor", BuildFloorMesh, "Ground", false},     Piece{"Scatter", BuildScatterMesh, "Ground", false},
     Piece{"Terraces", BuildTerraceMesh, "Ground", true}, Piece{"Cliffs", BuildCliffMesh, "Scenery", true},
-    Piece{"Props", BuildPropMesh, "Scenery", true},
+    Piece{"Props", BuildPropMesh, "Props", true},
 };
 
 /// The pieces built so far of the scenery last asked for. They are too large to keep for every arena.

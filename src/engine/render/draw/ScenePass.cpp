@@ -1,5 +1,6 @@
 #include "engine/render/draw/ScenePass.h"
 
+#include "engine/render/KeepInSight.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/StaticScenery.h"
 #include "engine/render/draw/LavaPattern.h"
@@ -22,6 +23,32 @@ constexpr int LAVA_UNIT = 2;
 constexpr int TRIANGLES_PER_HANDOVER = 12000;
 /// The pixels a material's sprite is rasterised at.
 constexpr Vector2 TEXTURE_SIZE{128, 128};
+/// As many as toon.frag takes; the nearest are kept.
+constexpr std::size_t MAX_SIGHTS = 8;
+
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(const Bounds& box, Vector3 from, Vector3 to)
+{
+    float enter = 0.0f;
+    float leave = 1.0f;
+    const std::array<std::array<float, 4>, 3> axes{{{from.X, to.X, box.Min.X, box.Max.X},
+                                                    {from.Y, to.Y, box.Min.Y, box.Max.Y},
+                                                    {from.Z, to.Z, box.Min.Z, box.Max.Z}}};
+    for (const auto& [start, end, low, high] : axes) {
+        const float way = end - start;
+        if (std::abs(way) < 1e-6f) {
+            if (start < low || start > high) {
+                return false;
+            }
+            continue;
+        }
+        const float first = (low - start) / way;
+        const float second = (high - start) / way;
+        enter = std::max(enter, std::min(first, second));
+        leave = std::min(leave, std::max(first, second));
+    }
+    return enter <= leave;
+}
 
 /// A box round a caster and its shadow, which falls to the ground at height 0 or at least by the caster's own height.
 Bounds WithShadow(Bounds bounds, Vector3 sunDirection)
@@ -61,6 +88,7 @@ ScenePass::ScenePass(const RenderView& view, const SceneLighting& lighting)
 
 void ScenePass::AddScene()
 {
+    AddSights();
     for (StaticScenery* scenery : StaticScenery::AllEnabled()) {
         AddScenery(*scenery);
     }
@@ -77,6 +105,36 @@ void ScenePass::AddUnculled(DrawItem item, bool castsShadows)
     if (castsShadows && _shadows) {
         _shadows->AddCaster(item);
     }
+}
+
+void ScenePass::AddSight(Vector3 middle, float radius)
+{
+    if (_sights.size() < MAX_SIGHTS) {
+        _sights.push_back({middle, radius});
+    }
+}
+
+void ScenePass::AddSights()
+{
+    std::vector<Sight> seen;
+    for (const KeepInSight* sight : KeepInSight::AllEnabled()) {
+        const Vector3 middle = sight->Middle();
+        if (_frustum.Sees(Bounds::Around(middle, Vector3::One() * (2 * sight->Radius)))) {
+            seen.push_back({middle, sight->Radius});
+        }
+    }
+    std::ranges::sort(seen, {}, [this](const Sight& sight) { return (sight.Middle - _view.Position).SqrLength(); });
+    for (const Sight& sight : seen) {
+        AddSight(sight.Middle, sight.Radius);
+    }
+}
+
+bool ScenePass::HidesASight(const Bounds& box) const
+{
+    return std::ranges::any_of(_sights, [&](const Sight& sight) {
+        const Bounds reach{box.Min - Vector3::One() * sight.Radius, box.Max + Vector3::One() * sight.Radius};
+        return Crosses(reach, _view.Position, sight.Middle);
+    });
 }
 
 void ScenePass::AddScenery(StaticScenery& scenery)
@@ -177,6 +235,7 @@ void ScenePass::ChooseVariants(std::vector<Call>& calls) const
 {
     for (auto& [item, variant] : calls) {
         variant = ShaderVariant::For(*item.Surface, HeatAt(item.Box), !item.Posed.Bones.empty(), _shadows.has_value());
+        variant.IsSeeThrough = item.Surface->GivesWay && HidesASight(item.Box);
     }
 }
 
@@ -223,6 +282,14 @@ void ScenePass::SetViewValues(GpuProgram& program, const ShaderVariant& variant)
         program.Set("uLavaPattern", LAVA_UNIT);
         program.Set("uLavaRadius", LavaRadius());
         program.Set("uTime", Time::Now());
+    }
+    if (variant.IsSeeThrough) {
+        std::vector<float> sights;
+        for (const Sight& sight : _sights) {
+            sights.insert(sights.end(), {sight.Middle.X, sight.Middle.Y, sight.Middle.Z, sight.Radius});
+        }
+        program.SetVectors("uSights", sights);
+        program.Set("uSightCount", static_cast<int>(_sights.size()));
     }
     if (variant.IsShadowed) {
         _shadows->Bind(SHADOW_UNIT);

@@ -19,6 +19,8 @@ public:
     /// Every renderer and piece of scenery that the view sees, or whose shadow it may.
     void AddScene();
     void AddUnculled(DrawItem item, bool castsShadows);
+    /// Something that scenery which gives way must not hide, besides those the scene keeps in sight.
+    void AddSight(Vector3 middle, float radius);
     bool IsEmpty() const { return _solids.empty() && _transparents.empty(); }
 
     /// Leaves another target bound.
@@ -37,6 +39,14 @@ private:
         ShaderVariant Variant;
     };
 
+    /// What scenery must not hide: a middle, and the distance round it.
+    struct Sight {
+        Vector3 Middle;
+        float Radius = 0.0f;
+    };
+
+    void AddSights();
+    bool HidesASight(const Bounds& box) const;
     void AddScenery(StaticScenery& scenery);
     void AddRenderer(Renderer& renderer);
     void AddVisible(DrawItem item);
@@ -50,6 +60,7 @@ private:
     std::optional<ShadowMap> _shadows;
     std::vector<Call> _solids;
     std::vector<Call> _transparents;
+    std::vector<Sight> _sights;
     FrameStatistics _statistics;
 };
 

@@ -49,8 +49,8 @@ GpuProgram& ShaderVariant::Program() const
     std::string defines;
     for (const auto& [isOn, name] :
          {std::pair(IsSkinned, "SKINNED "), std::pair(IsShadowed, "SHADOWED "), std::pair(IsTextured, "TEXTURED "),
-          std::pair(IsFlat, "FLAT "), std::pair(IsCutOut, "CUT_OUT "), std::pair(Kind == Scenery, "CHARS "),
-          std::pair(Kind == Ground, "MELTS ")}) {
+          std::pair(IsFlat, "FLAT "), std::pair(IsCutOut, "CUT_OUT "), std::pair(IsSeeThrough, "SEE_THROUGH "),
+          std::pair(Kind == Scenery, "CHARS "), std::pair(Kind == Ground, "MELTS ")}) {
         defines += isOn ? name : "";
     }
     return GpuProgram::Get(Kind == Lava ? "lava" : Kind == Unlit || Kind == Sky ? "unlit" : "toon", defines);

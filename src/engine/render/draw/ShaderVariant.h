@@ -23,8 +23,9 @@ struct ShaderVariant {
     bool IsSkinned = false;
     bool IsShadowed = false;
     bool IsTextured = false;
-    bool IsFlat = false;   ///< Ground, which is lit per vertex.
-    bool IsCutOut = false; ///< Lava that must leave the safe ground uncovered.
+    bool IsFlat = false;       ///< Ground, which is lit per vertex.
+    bool IsCutOut = false;     ///< Lava that must leave the safe ground uncovered.
+    bool IsSeeThrough = false; ///< Scenery in front of something kept in sight.
 
     static ShaderVariant For(const Material& material, Heat heat, bool isSkinned, bool hasShadowMap);
 
