@@ -9,6 +9,7 @@
 #include "game/battle/stats/BattleStatsController.h"
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
 #include "game/progression/rewards/RewardHolder.h"
+#include "game/progression/stats/BaseStatDataSo.h"
 #include "game/progression/stats/StatControllerCore.h"
 #include "game/progression/tokens/UpgradeTokenHolder.h"
 #include "torvelin/currency/BalanceManager.h"
@@ -23,6 +24,9 @@ namespace {
 
 class WonBattleTest : public Testing::GameTest {
 protected:
+    static constexpr float COIN_MULTIPLIER = 1.1f;
+    static constexpr float XP_MULTIPLIER = 1.5f;
+
     /// What the save gives the player at the next launch.
     struct Fortune {
         int Coins = 0;
@@ -54,12 +58,17 @@ TEST_F(WonBattleTest, EverythingTheWinScreenListsIsInTheSaveAfterwards)
     // So that the win hangs on the autoplayer's skill in nothing but finding its rivals.
     ActorHealth& hero = Find<ActorHealth>("Player");
     hero.SetImmortal(true);
-    // Every coin pick-up then pays more than the 100 it holds.
-    hero.StatsController->CurrentStats->CoinMultiplier->AddModifier(
-        std::make_shared<StatModifier>(10.0f, StatModifierType::PercentageAdditive, StatType::CoinMultiplier));
+    // Each coin pick-up then pays more than the 100 it holds, and the battle more XP than it counted. Set where every
+    // rebuild of the player's stats starts from: a modifier would go with the first.
+    BaseStatDataSo& base = Require(hero.StatsController->BaseStatDataSo, "base stats");
+    base.CoinMultiplier.BaseValue = COIN_MULTIPLIER;
+    base.XpMultiplier.BaseValue = XP_MULTIPLIER;
 
     ASSERT_TRUE(Play("autoplay\n expect VICTORY!\n wait 1"));
     EXPECT_GT(hero.BattleStats->GetStatHolder(ResourceType::Damage)->Level(), 1) << "the autoplayer gathers";
+    const StatHolder& stats = *hero.StatsController->CurrentStats;
+    EXPECT_FLOAT_EQ(stats.CoinMultiplier->Value(), COIN_MULTIPLIER);
+    EXPECT_FLOAT_EQ(stats.XpMultiplier->Value(), XP_MULTIPLIER);
     const int coins = TotalAmount(RewardHolder::GetCoinRewards());
     const int tokens = TotalAmount(RewardHolder::GetTokenRewards());
     const std::size_t items = RewardHolder::GetEquipmentRewards().size();

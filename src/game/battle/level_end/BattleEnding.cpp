@@ -22,7 +22,7 @@ void BattleEnding::Finish()
     // Not before now: the winning kill is reported after the win.
     Xp->SetActive(false);
     screen->SetActive(true);
-    screen->GetComponent<LevelEndPanel>()->SpawnRewardViews();
+    screen->GetComponent<LevelEndPanel>()->SpawnRewardViews(Xp->XpMultiplier());
     // Last, since it resets the amount that the panel lists.
     Xp->PayReward();
 }

@@ -12,9 +12,23 @@ namespace Game {
 
 using namespace Engine;
 
-void LevelEndPanel::SpawnRewardViews()
+namespace {
+
+/// What paying the listed XP with that multiplier credits. The panel is filled before the battle pays, which resets it.
+int XpAsPaid(float xpMultiplier)
 {
-    XpAmountText->SetText(Format("{}", TotalAmount(RewardHolder::GetXpRewards())));
+    int xp = 0;
+    for (const auto& reward : RewardHolder::GetXpRewards()) {
+        xp = SaturatingAdd(xp, reward->ScaledAmount(xpMultiplier));
+    }
+    return xp;
+}
+
+} // namespace
+
+void LevelEndPanel::SpawnRewardViews(float xpMultiplier)
+{
+    XpAmountText->SetText(Format("{}", XpAsPaid(xpMultiplier)));
     SpawnCoinView();
     SpawnEquipmentViews();
     SpawnTokenViews();

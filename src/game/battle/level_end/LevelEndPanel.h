@@ -18,8 +18,8 @@ public:
     Engine::Prefab CoinRewardView;      ///< An item view of a CoinVisual.
     Engine::Ref<Engine::Transform> RewardContainer;
 
-    /// Call it once: earlier views stay.
-    void SpawnRewardViews();
+    /// Call it once: earlier views stay. The XP is listed as it will be paid, with `xpMultiplier`.
+    void SpawnRewardViews(float xpMultiplier);
 
 private:
     void SpawnCoinView();

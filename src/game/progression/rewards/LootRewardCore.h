@@ -20,6 +20,8 @@ public:
     /// The picture of this very reward, which its flying icons show; by default its kind's.
     virtual const Engine::Sprite* Icon() const;
     virtual void Pay(float multiplier) = 0;
+    /// `Amount` times the multiplier, rounded half to even: what the kinds that take a multiplier credit.
+    int ScaledAmount(float multiplier) const;
     virtual LootRewards GetRewardType() const { return _kind; }
 
     /// Flies icons from that viewport point to the reward's counter. They only show it; Pay credits it.
@@ -32,7 +34,6 @@ protected:
 
     /// Answers whether the asset exists.
     bool LoadData(LootRewards kind);
-    int ScaledAmount(float multiplier) const;
     /// Lists what was credited: the reward itself, or a copy of it holding `paidAmount` when a multiplier changed the
     /// amount. Rewards shared by many pick-ups are paid by collectors with different multipliers.
     template <class Kind>

@@ -35,10 +35,14 @@ void BattleXpController::SetActive(bool isActive)
 
 void BattleXpController::PayReward()
 {
-    const StatHolder& stats = *Require(StatController, "player stats value").Value()->CurrentStats;
-    Require(_xpReward.get(), "battle XP reward").Pay(stats.XpMultiplier->Value());
+    Require(_xpReward.get(), "battle XP reward").Pay(XpMultiplier());
     _xpReward->Amount = XP_AFTER_PAYING;
     _timeSinceLastXpGain = 0.0f;
+}
+
+float BattleXpController::XpMultiplier() const
+{
+    return Require(StatController, "player stats value").Value()->CurrentStats->XpMultiplier->Value();
 }
 
 void BattleXpController::Created()

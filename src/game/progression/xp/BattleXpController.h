@@ -28,6 +28,8 @@ public:
     void SetActive(bool isActive);
     /// Pays with the player's XP multiplier. That resets the listed amount, so show the list first.
     void PayReward();
+    /// The player's, which PayReward applies.
+    float XpMultiplier() const;
 
 private:
     void Created() override;

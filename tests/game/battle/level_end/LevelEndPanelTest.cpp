@@ -7,6 +7,7 @@
 #include "game/progression/visuals/CountVisuals.h"
 #include "game/progression/visuals/EquipmentVisualControllers.h"
 #include "game/progression/visuals/VisualLibraries.h"
+#include "game/progression/xp/PlayerXpController.h"
 #include "game/support/ProgressionTest.h"
 
 namespace Game {
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(LevelEndPanelTest, ItListsTheCoinsAsPaidThenItemsAsPaidThenTokensByType)
 {
-    Panel.SpawnRewardViews();
+    Panel.SpawnRewardViews(1);
     EXPECT_EQ(Panel.XpAmountText->Text(), "0");
     EXPECT_TRUE(Views().empty());
 
@@ -72,10 +73,20 @@ TEST_F(LevelEndPanelTest, ItListsTheCoinsAsPaidThenItemsAsPaidThenTokensByType)
         coins->Pay(coinMultiplier);
         RewardHolder::AddReward(std::make_shared<XpReward>(700));
     }
-    Panel.SpawnRewardViews();
+    Panel.SpawnRewardViews(1);
     EXPECT_EQ(Coins(), 450);
     EXPECT_EQ(Panel.XpAmountText->Text(), "1400");
     EXPECT_EQ(Views(), (std::vector<std::string>{"Coins x450", "Item 5", "Item 2", "Tokens x2", "Tokens x1"}));
+}
+
+TEST_F(LevelEndPanelTest, ItListsTheXpAsTheMultiplierWillPayIt)
+{
+    const auto xp = std::make_shared<XpReward>(35);
+    RewardHolder::AddReward(xp);
+    Panel.SpawnRewardViews(1.5f);
+    EXPECT_EQ(Panel.XpAmountText->Text(), "52") << "52.5, half to even";
+    xp->Pay(1.5f);
+    EXPECT_EQ(PlayerXpController::Instance()->Xp(), 52);
 }
 
 } // namespace
