@@ -43,14 +43,6 @@ std::vector<std::string> JournalKeysIn(const std::string& folder)
     return IsRealFolder(folder) ? KeysIn(folder, true) : std::vector<std::string>();
 }
 
-/// Whatever is at `path`, a file, a link or a whole folder.
-void RemoveAnything(const std::string& path)
-{
-    if (fs::exists(fs::symlink_status(path))) {
-        fs::remove_all(path);
-    }
-}
-
 /// Judged at launch, so that no file that exists but cannot be read is ever taken for a missing or damaged key.
 std::optional<std::string> ReadKeyFile(const std::string& path)
 {
@@ -126,9 +118,12 @@ std::string SaveFolder::SetAside(const std::string& key)
 
 void SaveFolder::Recover()
 {
+    if (!fs::exists(fs::symlink_status(_journal))) {
+        return;
+    }
     if (!IsRealFolder(_journal)) {
-        RemoveAnything(_journal);
-        fs::create_directory(_journal);
+        fs::remove(_journal);
+        return;
     }
     if (IsRealFolder(_committed)) {
         FinishCommitted();
@@ -141,7 +136,7 @@ void SaveFolder::Recover()
 
 void SaveFolder::Stage(const SaveChanges& changes)
 {
-    fs::create_directory(_staged);
+    fs::create_directories(_staged);
     for (const auto& [key, text] : changes) {
         if (text) {
             WriteWholeFile(_staged + "/" + key, *text, _durability);

@@ -8,11 +8,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 
 namespace Engine {
 
-/// The data folder cannot be used: it cannot be made, or another copy of the game holds it.
+/// The data folder cannot be used: it cannot be made or read, or another copy of the game holds it.
 class SaveFolderError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -95,5 +96,7 @@ void Close();
 const std::string& Folder();
 /// Commits now and waits for the disk. False when the write failed; it is then tried again later.
 bool Flush();
+/// Why saving fails at present, or nothing while it works: a failed write is tried again until one goes through.
+std::error_code Failure();
 
 } // namespace Engine::SaveStore

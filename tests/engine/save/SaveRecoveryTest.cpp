@@ -1,6 +1,7 @@
 #include "engine/core/Format.h"
 #include "engine/save/SaveFolder.h"
 #include "support/EngineTest.h"
+#include "support/FileFaults.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,31 +14,6 @@ using namespace Engine;
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uid_t NOBODY = 65534;
-
-/// While it lives, the process is a user that owns none of the test's files, so that their permissions hold even for
-/// root.
-class AsAnotherUser {
-public:
-    AsAnotherUser()
-    {
-        if (_isRoot && seteuid(NOBODY) != 0) {
-            ADD_FAILURE() << "Cannot act as another user";
-        }
-    }
-    AsAnotherUser(const AsAnotherUser&) = delete;
-    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
-    ~AsAnotherUser()
-    {
-        if (_isRoot) {
-            EXPECT_EQ(seteuid(0), 0);
-        }
-    }
-
-private:
-    bool _isRoot = geteuid() == 0;
-};
 
 class SaveRecoveryTest : public Testing::EngineTest {
 protected:
@@ -66,7 +42,8 @@ protected:
 
     bool IsJournalClear() const
     {
-        return fs::is_directory(fs::symlink_status(At(".journal"))) && fs::is_empty(At(".journal"));
+        const fs::file_status journal = fs::symlink_status(At(".journal"));
+        return !fs::exists(journal) || (fs::is_directory(journal) && fs::is_empty(At(".journal")));
     }
 };
 
@@ -85,14 +62,13 @@ TEST_F(SaveRecoveryTest, AFileThatCannotBeReadStopsTheLaunchAndIsLeftAlone)
          "Input/output error"},
     };
     const std::string gems = At("Balance_Gems");
-    // The other user must reach the folder, and there must be nothing for it to write.
+    // The other user must reach the folder.
     chmod(DataFolder().c_str(), 0755);
-    fs::create_directories(At(".journal"));
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
         Put("Balance_Gems", "520");
         test.Spoil(gems.c_str());
-        std::optional<AsAnotherUser> player;
+        std::optional<Testing::AsAnotherUser> player;
         if (test.IsAnotherUser) {
             player.emplace();
         }
