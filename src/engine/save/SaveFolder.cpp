@@ -128,9 +128,15 @@ void SaveFolder::Recover()
     if (IsRealFolder(_committed)) {
         FinishCommitted();
     }
-    // A commit that was still being staged never counted; neither did anything else that lies here.
+    // A commit that was still being staged never counted; neither did anything else that lies here. Only what is in
+    // the way of the next commit must go: a stray that cannot be removed is no reason to stop saving.
     for (const fs::directory_entry& entry : fs::directory_iterator(_journal)) {
-        fs::remove_all(entry.path());
+        if (const fs::path& path = entry.path(); path == _staged || path == _committed) {
+            fs::remove_all(path);
+        } else {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
     }
 }
 

@@ -178,4 +178,19 @@ TEST_F(SaveRecoveryTest, WhateverLiesInTheJournalTheLaunchKeepsEveryValidKeyAndS
     fs::remove_all(elsewhere);
 }
 
+TEST_F(SaveRecoveryTest, AStrayThatCannotBeRemovedDoesNotStopSaving)
+{
+    Put(".journal/kept/by-root", "x");
+    for (const char* folder : {"", "/.journal"}) {
+        chmod((DataFolder() + folder).c_str(), 0777);
+    }
+    {
+        const Testing::AsAnotherUser player;
+        SaveStore::Save("Balance_Money", 1);
+        EXPECT_TRUE(SaveStore::Flush());
+    }
+    EXPECT_EQ(OnDisk("Balance_Money"), "1");
+    EXPECT_EQ(OnDisk(".journal/kept/by-root"), "x");
+}
+
 } // namespace
