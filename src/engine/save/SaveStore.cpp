@@ -39,7 +39,8 @@ public:
 
     ~Store() override
     {
-        if (!_changes.empty()) {
+        // What failed before gets one more try.
+        if (!_changes.empty() || _isFailing) {
             Flush();
         }
     }

@@ -25,7 +25,8 @@ enum class Durability { Synced, Unsynced };
 } // namespace Engine
 
 /// The player's saved state: one JSON value, and one file, a key. Reads come from memory; a frame's writes reach the
-/// disk together or not at all. A value that is not of the type asked for is moved aside and counts as missing.
+/// disk together or not at all. A value that is not of the type asked for is moved aside and counts as missing; a file
+/// that cannot be read at all keeps the store from opening.
 /// A key that is empty, begins with a dot or holds a path separator is refused with a std::invalid_argument.
 namespace Engine::SaveStore {
 

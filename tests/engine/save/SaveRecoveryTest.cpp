@@ -193,4 +193,17 @@ TEST_F(SaveRecoveryTest, AStrayThatCannotBeRemovedDoesNotStopSaving)
     EXPECT_EQ(OnDisk(".journal/kept/by-root"), "x");
 }
 
+TEST_F(SaveRecoveryTest, WhatFailedToSaveIsTriedOnceMoreAsTheStoreCloses)
+{
+    const std::string notes(64, '#');
+    {
+        const Testing::FullDisk fault;
+        SaveStore::Save("notes", notes);
+        EXPECT_FALSE(SaveStore::Flush());
+        EXPECT_TRUE(TakeError("Cannot save"));
+    }
+    SaveStore::Close();
+    EXPECT_EQ(OnDisk("notes"), "\"" + notes + "\"");
+}
+
 } // namespace
