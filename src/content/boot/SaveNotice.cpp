@@ -5,6 +5,8 @@
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Time.h"
 
+#include <cerrno>
+
 using namespace Engine;
 
 namespace Content {

@@ -42,12 +42,11 @@ TEST_F(SaveNoticeTest, AFailingSaveIsToldOnceAndEverythingIsWrittenWhenItWorksAg
     struct Case {
         const char* Name;
         std::function<std::shared_ptr<void>()> Spoil;
-        const char* Message;
     };
+    // A cap on the size of files stands in for the full disk, so both are told as a folder that takes no writes.
     const Case cases[] = {
-        {"full disk", [] { return std::make_shared<Testing::FullDisk>(); }, "cannot write to its save folder"},
-        {"read-only folder", [] { return std::make_shared<ReadOnlyFolder>(SaveStore::Folder()); },
-         "cannot write to its save folder"},
+        {"full disk", [] { return std::make_shared<Testing::FullDisk>(); }},
+        {"read-only folder", [] { return std::make_shared<ReadOnlyFolder>(SaveStore::Folder()); }},
     };
     ASSERT_TRUE(Play("wait-scene MainMenu\n wait 1\n expect-not Progress cannot be saved"));
     // The writer works in real time, and the frames here take none: a flush waits for it.
@@ -63,7 +62,7 @@ TEST_F(SaveNoticeTest, AFailingSaveIsToldOnceAndEverythingIsWrittenWhenItWorksAg
         {
             const std::shared_ptr<void> fault = test.Spoil();
             saved = saveProbe();
-            EXPECT_TRUE(Play(Format("wait 0.5\n expect Progress cannot be saved\n expect {}", test.Message)));
+            EXPECT_TRUE(Play("wait 0.5\n expect Progress cannot be saved\n expect cannot write to its save folder"));
             EXPECT_TRUE(TakeError("Cannot save"));
             EXPECT_FALSE(SaveStore::Flush());
             EXPECT_TRUE(Play("wait 8\n expect-not Progress cannot be saved"));
