@@ -25,8 +25,7 @@ enum class Durability { Synced, Unsynced };
 } // namespace Engine
 
 /// The player's saved state: one JSON value, and one file, a key. Reads come from memory; a frame's writes reach the
-/// disk together or not at all. A value that is not of the type asked for is moved aside and counts as missing; a file
-/// that cannot be read at all keeps the store from opening.
+/// disk together or not at all. A value that is not of the type asked for is moved aside and counts as missing.
 /// A key that is empty, begins with a dot or holds a path separator is refused with a std::invalid_argument.
 namespace Engine::SaveStore {
 
@@ -90,7 +89,8 @@ auto LoadList(std::string_view key, Parse parse)
 
 // The host's side.
 
-/// Gives the running application its store, until it ends. Throws a SaveFolderError.
+/// Gives the running application its store, until it ends. Throws a SaveFolderError, also for a file that cannot be
+/// read.
 void Open(const std::string& folder, Durability durability = Durability::Synced);
 /// Commits and lets go of the folder, ahead of the application's end.
 void Close();
