@@ -118,6 +118,14 @@ TEST_F(SaveRecoveryTest, WhateverLiesInTheJournalTheLaunchKeepsEveryValidKeyAndS
         {"a file for the deletions",
          [&] { Put(".journal/committed/Balance_Money", "5"), Put(".journal/committed/.deleted", ""); }, 5},
         {"a folder for a deletion", [&] { PutFolder(".journal/committed/.deleted/Balance_Gems"); }, 87564},
+        {"a link for the deletions",
+         [&] {
+             putElsewhere("");
+             WriteWholeFile(elsewhere + "/Balance_Gems", "");
+             fs::create_directories(At(".journal/committed"));
+             fs::create_symlink(elsewhere, At(".journal/committed/.deleted"));
+         },
+         87564},
         {"a folder in a committed key's place",
          [&] {
              fs::remove(At("Balance_Money"));
