@@ -127,6 +127,16 @@ BadOptionsAreNamed() {
     "$bin/quorby" --help | grep -e --data-dir || fail "no help"
 }
 
+AnUnreadableSaveIsNamedAndLeftAlone() {
+    mkdir data
+    echo 520 >data/Balance_Gems
+    # Reading that file from its start fails for any user, as a failing disk does.
+    ln -s /proc/self/mem data/Balance_Money
+    expect_refusal 1 "Cannot read the save file data/Balance_Money: Input/output error" --data-dir data
+    [ "$(readlink data/Balance_Money)" = /proc/self/mem ] && [ "$(cat data/Balance_Gems)" = 520 ] || fail "touched"
+    [ ! -e data/.damaged ] || fail "something was moved aside"
+}
+
 BadAssetsAreAllNamedBeforeASaveIsTouched() {
     cp -r "$assets" assets
     echo '{"Difficulty": 1}' >assets/data/remote_settings.json

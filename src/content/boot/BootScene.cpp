@@ -4,6 +4,7 @@
 #include "content/analytics/AnalyticsService.h"
 #include "content/audio/Sounds.h"
 #include "content/battle/scene/BattleParts.h"
+#include "content/boot/SaveNotice.h"
 #include "content/bots/Bots.h"
 #include "content/chapters/Chapters.h"
 #include "content/menu/LevelUpPopup.h"
@@ -43,6 +44,7 @@ void AddServices()
     AddMissionService();
     AddMiningService();
     AddLevelUpRecord();
+    AddSaveNotice();
 }
 
 void AddStage(Camera& camera)

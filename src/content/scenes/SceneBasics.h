@@ -13,6 +13,7 @@ inline constexpr int SCREEN = 0;
 inline constexpr int POPUPS = 10;
 inline constexpr int TUTORIAL = 20;
 inline constexpr int EFFECTS = 30;
+inline constexpr int NOTICES = 40;
 
 } // namespace ScreenOrder
 

@@ -2,10 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace Engine {
@@ -13,21 +14,34 @@ namespace Engine {
 namespace {
 
 constexpr mode_t FILE_MODE = 0644;
+constexpr std::size_t READ_CHUNK = 64 * 1024;
 
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) {
+    try {
+        return ReadRegularFile(path);
+    } catch (const std::system_error&) {
         return std::nullopt;
     }
-    std::string text(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(text.data(), static_cast<std::streamsize>(size))) {
+}
+
+std::optional<std::string> ReadRegularFile(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) {
+            return std::nullopt;
+        }
+        throw std::system_error(errno, std::generic_category(), path);
+    }
+    if (!S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
-    return text;
+    // Not blocking, in case a pipe took the file's place since.
+    const FileDescriptor file(path, O_RDONLY | O_NONBLOCK);
+    return file.ReadAll();
 }
 
 void WriteWholeFile(const std::string& path, std::string_view text, Durability durability)
@@ -55,6 +69,22 @@ void FileDescriptor::Write(std::string_view text) const
         const ssize_t written = write(_descriptor, text.data(), text.size());
         if (written >= 0) {
             text.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            Fail();
+        }
+    }
+}
+
+std::string FileDescriptor::ReadAll() const
+{
+    std::string text;
+    std::array<char, READ_CHUNK> chunk{};
+    while (true) {
+        const ssize_t count = read(_descriptor, chunk.data(), chunk.size());
+        if (count > 0) {
+            text.append(chunk.data(), static_cast<std::size_t>(count));
+        } else if (count == 0) {
+            return text;
         } else if (errno != EINTR) {
             Fail();
         }

@@ -10,6 +10,9 @@ namespace Engine {
 
 /// Nothing when `path` is no regular file or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+/// Nothing when there is no regular file at `path`, after links (a dangling or looping link has none). Throws a
+/// std::system_error when there is one but it cannot be read, for its permissions or the device.
+std::optional<std::string> ReadRegularFile(const std::string& path);
 /// Makes or replaces a file. Throws a std::system_error.
 void WriteWholeFile(const std::string& path, std::string_view text, Durability durability = Durability::Unsynced);
 
@@ -22,6 +25,8 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor();
 
+    /// From where the descriptor stands to the end.
+    std::string ReadAll() const;
     void Write(std::string_view text) const;
     void Sync() const;
     /// False when someone else holds it. The lock ends with this descriptor or with the process, however that dies.

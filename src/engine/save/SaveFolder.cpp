@@ -17,18 +17,40 @@ namespace fs = std::filesystem;
 constexpr const char* DELETED = "/.deleted";
 constexpr const char* DAMAGED = "/.damaged";
 
-std::vector<std::string> KeysIn(const std::string& folder)
+/// Without following a link: only the journal's own folders count, never a place that a link leads to.
+bool IsRealFolder(const std::string& path) { return fs::is_directory(fs::symlink_status(path)); }
+bool IsRealFile(const fs::directory_entry& entry) { return entry.is_regular_file() && !entry.is_symlink(); }
+
+/// The names in `folder` that could be keys.
+std::vector<std::string> KeysIn(const std::string& folder, bool onlyRealFiles = false)
 {
     std::vector<std::string> keys;
     if (!fs::is_directory(folder)) {
         return keys;
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (std::string name = entry.path().filename(); !name.starts_with('.')) {
+        std::string name = entry.path().filename();
+        if (!name.starts_with('.') && (!onlyRealFiles || IsRealFile(entry))) {
             keys.push_back(std::move(name));
         }
     }
     return keys;
+}
+
+/// What a folder of the journal names. A commit stages only files, so a folder or a link there is no value.
+std::vector<std::string> JournalKeysIn(const std::string& folder)
+{
+    return IsRealFolder(folder) ? KeysIn(folder, true) : std::vector<std::string>();
+}
+
+/// Judged at launch, so that no file that exists but cannot be read is ever taken for a missing or damaged key.
+std::optional<std::string> ReadKeyFile(const std::string& path)
+{
+    try {
+        return ReadRegularFile(path);
+    } catch (const std::system_error& error) {
+        throw SaveFolderError(Format("Cannot read the save file {}: {}", path, error.code().message()));
+    }
 }
 
 } // namespace
@@ -46,7 +68,7 @@ SaveFolder::SaveFolder(std::string path, Durability durability) : _path(std::mov
         throw SaveFolderError(Format("Another copy of the game is already running on {}", _path));
     }
     try {
-        FinishCommitted();
+        Recover();
     } catch (const std::system_error& error) {
         Log::Error(Format("Cannot finish the last save in {}: {}", _path, error.code().message()));
     }
@@ -55,20 +77,28 @@ SaveFolder::SaveFolder(std::string path, Durability durability) : _path(std::mov
 std::map<std::string, std::string> SaveFolder::ReadAll() const
 {
     std::map<std::string, std::string> texts;
-    for (const std::string& folder : {_path, _committed}) {
-        for (const std::string& key : KeysIn(folder)) {
-            texts[key] = ReadWholeFile(folder + "/" + key).value_or("");
+    try {
+        for (const std::string& key : KeysIn(_path)) {
+            texts[key] = ReadKeyFile(_path + "/" + key).value_or("");
         }
-    }
-    for (const std::string& key : KeysIn(_committed + DELETED)) {
-        texts.erase(key);
+        // What the journal holds is there only when its move could not be finished.
+        if (IsRealFolder(_journal)) {
+            for (const std::string& key : JournalKeysIn(_committed)) {
+                texts[key] = ReadKeyFile(_committed + "/" + key).value_or("");
+            }
+            for (const std::string& key : JournalKeysIn(_committed + DELETED)) {
+                texts.erase(key);
+            }
+        }
+    } catch (const fs::filesystem_error& error) {
+        throw SaveFolderError(Format("Cannot read the save in {}: {}", _path, error.code().message()));
     }
     return texts;
 }
 
 void SaveFolder::Commit(const SaveChanges& changes)
 {
-    FinishCommitted();
+    Recover();
     Stage(changes);
     fs::rename(_staged, _committed);
     Sync(_journal);
@@ -86,9 +116,32 @@ std::string SaveFolder::SetAside(const std::string& key)
     return target;
 }
 
+void SaveFolder::Recover()
+{
+    if (!fs::exists(fs::symlink_status(_journal))) {
+        return;
+    }
+    if (!IsRealFolder(_journal)) {
+        fs::remove(_journal);
+        return;
+    }
+    if (IsRealFolder(_committed)) {
+        FinishCommitted();
+    }
+    // A commit that was still being staged never counted; neither did anything else that lies here. Only what is in
+    // the way of the next commit must go: a stray that cannot be removed is no reason to stop saving.
+    for (const fs::directory_entry& entry : fs::directory_iterator(_journal)) {
+        if (const fs::path& path = entry.path(); path == _staged || path == _committed) {
+            fs::remove_all(path);
+        } else {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    }
+}
+
 void SaveFolder::Stage(const SaveChanges& changes)
 {
-    fs::remove_all(_staged);
     fs::create_directories(_staged);
     for (const auto& [key, text] : changes) {
         if (text) {
@@ -104,17 +157,24 @@ void SaveFolder::Stage(const SaveChanges& changes)
 
 void SaveFolder::FinishCommitted()
 {
-    if (!fs::is_directory(_committed)) {
-        return;
-    }
-    for (const std::string& key : KeysIn(_committed)) {
+    for (const std::string& key : JournalKeysIn(_committed)) {
+        ClearPlaceOf(key);
         fs::rename(_committed + "/" + key, _path + "/" + key);
     }
-    for (const std::string& key : KeysIn(_committed + DELETED)) {
+    for (const std::string& key : JournalKeysIn(_committed + DELETED)) {
+        ClearPlaceOf(key);
         fs::remove(_path + "/" + key);
     }
     Sync(_path);
     fs::remove_all(_committed);
+}
+
+void SaveFolder::ClearPlaceOf(const std::string& key)
+{
+    // A file cannot replace a folder. Such a folder was no value either, but it may hold something of someone's.
+    if (IsRealFolder(_path + "/" + key)) {
+        Log::Warning(Format("The folder {} took the place of a save file; it was moved to {}", key, SetAside(key)));
+    }
 }
 
 void SaveFolder::Sync(const std::string& folder) const

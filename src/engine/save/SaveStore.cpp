@@ -55,8 +55,9 @@ public:
 
     ~Store() override
     {
-        // Not the marked states: as the application ends, their owners may have gone.
-        if (!_changes.empty()) {
+        // Not the marked states: as the application ends, their owners may have gone. What failed before gets one
+        // more try.
+        if (!_changes.empty() || _isFailing) {
             Commit();
         }
     }
@@ -108,6 +109,8 @@ public:
         Log::Warning(Format("The save file {} is damaged and counts as missing; {}", key, outcome));
     }
 
+    std::error_code Failure() const { return _isFailing ? _failure : std::error_code(); }
+
     bool Flush()
     {
         SavedState::WriteMarked();
@@ -145,8 +148,9 @@ private:
     {
         const bool wasFailing = std::exchange(_isFailing, _writer.HasFailed());
         if (_isFailing && !wasFailing) {
+            _failure = _writer.Failure();
             Log::Error(Format("Cannot save to {}: {}. The last save is whole, and saving will be tried again", Path(),
-                              _writer.FailureReason()));
+                              _failure.message()));
         } else if (wasFailing && !_isFailing) {
             Log::Info("Saving works again");
         }
@@ -159,6 +163,7 @@ private:
     SaveChanges _changes;
     float _retryTime = 0.0f;
     bool _isFailing = false;
+    std::error_code _failure; ///< Of the attempt that began the failing.
 };
 
 Static<std::unique_ptr<Store>> openStore;
@@ -237,5 +242,6 @@ void Open(const std::string& folder, Durability durability)
 void Close() { openStore->reset(); }
 const std::string& Folder() { return Current().Path(); }
 bool Flush() { return Current().Flush(); }
+std::error_code Failure() { return Current().Failure(); }
 
 } // namespace Engine::SaveStore

@@ -8,11 +8,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 
 namespace Engine {
 
-/// The data folder cannot be used: it cannot be made, or another copy of the game holds it.
+/// The data folder cannot be used: it cannot be made or read, or another copy of the game holds it.
 class SaveFolderError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -99,12 +100,15 @@ public:
 
 // The host's side.
 
-/// Gives the running application its store, until it ends. Throws a SaveFolderError.
+/// Gives the running application its store, until it ends. Throws a SaveFolderError, also for a file that cannot be
+/// read.
 void Open(const std::string& folder, Durability durability = Durability::Synced);
 /// Commits and lets go of the folder, ahead of the application's end.
 void Close();
 const std::string& Folder();
 /// Commits now, held or not, and waits for the disk. False when the write failed; it is then tried again later.
 bool Flush();
+/// Why saving fails at present, or nothing while it works: a failed write is tried again until one goes through.
+std::error_code Failure();
 
 } // namespace Engine::SaveStore

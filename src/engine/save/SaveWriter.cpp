@@ -41,10 +41,10 @@ void SaveWriter::Wait()
     _changed.wait(lock, [this] { return !_isRequested && !_isWriting; });
 }
 
-std::string SaveWriter::FailureReason()
+std::error_code SaveWriter::Failure()
 {
     const std::lock_guard lock(_mutex);
-    return _failureReason;
+    return _failure;
 }
 
 void SaveWriter::Work()
@@ -69,8 +69,8 @@ void SaveWriter::Work()
         lock.lock();
         if (failure) {
             _queued.merge(changes);
-            _failureReason = failure.message();
         }
+        _failure = failure;
         _hasFailed = static_cast<bool>(failure);
         _isWriting = false;
         _changed.notify_all();

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace Engine {
@@ -23,7 +24,8 @@ public:
     void Wait();
     /// Whether the last attempt failed. Cheap enough for every frame.
     bool HasFailed() const { return _hasFailed; }
-    std::string FailureReason();
+    /// What went wrong in the last attempt, or nothing.
+    std::error_code Failure();
 
 private:
     void Work();
@@ -32,7 +34,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     SaveChanges _queued;
-    std::string _failureReason;
+    std::error_code _failure;
     bool _isRequested = false;
     bool _isWriting = false;
     bool _isStopping = false;

@@ -3,8 +3,8 @@
 #include "engine/save/SaveFolder.h"
 #include "engine/save/SavedState.h"
 #include "support/EngineTest.h"
+#include "support/FileFaults.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,27 +14,6 @@
 using namespace Engine;
 
 namespace {
-
-/// While it lives no file can grow beyond a few bytes, as on a disk that fills up in the middle of a write.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit tight{8, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit _limit{};
-};
 
 class SaveStoreTest : public Testing::EngineTest {
 protected:
@@ -189,7 +168,7 @@ TEST_F(SaveStoreTest, AFailedWriteLeavesTheOldFilesWholeAndIsTriedAgain)
     SaveStore::Flush();
     bool hasSaved = true;
     {
-        const FullDisk fullDisk;
+        const Testing::FullDisk fullDisk;
         SaveStore::Save("coins", 0);
         SaveStore::Save("items", "a golden sword");
         hasSaved = SaveStore::Flush();

@@ -1,0 +1,82 @@
+#include "content/GameTest.h"
+#include "engine/core/Format.h"
+#include "engine/save/Files.h"
+#include "engine/save/SaveStore.h"
+#include "support/FileFaults.h"
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <memory>
+
+using namespace Engine;
+
+namespace {
+
+using SaveNoticeTest = Testing::GameTest;
+
+/// Nothing new can be made in the data folder while it lives.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string folder) : _folder(std::move(folder))
+    {
+        chmod(_folder.c_str(), 0555);
+        _player.emplace();
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    ~ReadOnlyFolder()
+    {
+        _player.reset();
+        chmod(_folder.c_str(), 0755);
+    }
+
+private:
+    std::string _folder;
+    std::optional<Testing::AsAnotherUser> _player;
+};
+
+TEST_F(SaveNoticeTest, AFailingSaveIsToldOnceAndEverythingIsWrittenWhenItWorksAgain)
+{
+    struct Case {
+        const char* Name;
+        std::function<std::shared_ptr<void>()> Spoil;
+    };
+    // A cap on the size of files stands in for the full disk, so both are told as a folder that takes no writes.
+    const Case cases[] = {
+        {"full disk", [] { return std::make_shared<Testing::FullDisk>(); }},
+        {"read-only folder", [] { return std::make_shared<ReadOnlyFolder>(SaveStore::Folder()); }},
+    };
+    ASSERT_TRUE(Play("wait-scene MainMenu\n wait 1\n expect-not Progress cannot be saved"));
+    // The writer works in real time, and the frames here take none: a flush waits for it.
+    auto saveProbe = [number = 0]() mutable {
+        const std::string text = Format("{} {}", std::string(64, '#'), ++number);
+        SaveStore::Save("Probe", text);
+        EXPECT_FALSE(SaveStore::Flush());
+        return Format("\"{}\"", text);
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        std::string saved;
+        {
+            const std::shared_ptr<void> fault = test.Spoil();
+            saved = saveProbe();
+            EXPECT_TRUE(Play("wait 0.5\n expect Progress cannot be saved\n expect cannot write to its save folder"));
+            EXPECT_TRUE(TakeError("Cannot save"));
+            EXPECT_FALSE(SaveStore::Flush());
+            EXPECT_TRUE(Play("wait 8\n expect-not Progress cannot be saved"));
+        }
+        EXPECT_TRUE(SaveStore::Flush());
+        EXPECT_TRUE(Play("wait 0.1\n expect-not Progress cannot be saved"));
+        EXPECT_EQ(ReadWholeFile(SaveStore::Folder() + "/Probe"), saved);
+    }
+
+    // A tap sends it away at once.
+    const Testing::FullDisk fault;
+    saveProbe();
+    EXPECT_TRUE(Play("wait 0.5\n tap SaveProblem\n wait 0.1\n expect-not Progress cannot be saved"));
+    EXPECT_TRUE(TakeError("Cannot save"));
+}
+
+} // namespace
