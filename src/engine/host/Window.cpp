@@ -73,9 +73,9 @@ Window::Window(const std::string& title, std::optional<Vector2> size)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const Vector2 chosen = size ? *size : DefaultSize();
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(chosen.X),
-                                   RoundToInt(chosen.Y),
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    _window.reset(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(chosen.X), RoundToInt(chosen.Y),
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (_window) {
         _context.reset(SDL_GL_CreateContext(Native(_window)));
     }
@@ -105,6 +105,8 @@ Vector2 Window::ToScreen(int x, int y) const
                         1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(height)};
     return Scale(share, PixelSize()) - ScreenOrigin();
 }
+
+void Window::Show() const { SDL_ShowWindow(Native(_window)); }
 
 void Window::Present() const { SDL_GL_SwapWindow(Native(_window)); }
 

@@ -15,6 +15,9 @@ public:
     /// text is meant for the user.
     Window(const std::string& title, std::optional<Vector2> size);
 
+    /// It is made hidden, with its context current.
+    void Show() const;
+
     /// The size in pixels of what the game fills, and that area's lower left corner in the window.
     Vector2 ScreenSize() const;
     Vector2 ScreenOrigin() const;

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 
 #include <compare>
+#include <vector>
 
 namespace Engine {
 
@@ -27,9 +28,15 @@ struct ShaderVariant {
     bool IsCutOut = false; ///< Lava that must leave the safe ground uncovered.
 
     static ShaderVariant For(const Material& material, Heat heat, bool isSkinned, bool hasShadowMap);
+    /// Every variant that any material could need.
+    static std::vector<ShaderVariant> All();
 
     GpuProgram& Program() const;
     auto operator<=>(const ShaderVariant&) const = default;
+
+private:
+    static ShaderVariant Of(Shader shader, BlendMode blend, bool hasTexture, Heat heat, bool isSkinned,
+                            bool hasShadowMap);
 };
 
 } // namespace Engine
