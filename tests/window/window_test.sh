@@ -125,6 +125,9 @@ ABrokenShaderOrPictureIsOneLineBeforeAWindowShows() {
     cp "$assets/shaders/toon.frag" assets/shaders
     rm assets/shaders/ui.vert
     expect_refusal 1 "shaders/ui.vert: expected a readable file" --assets assets --data-dir data
+    cp "$assets/shaders/ui.vert" assets/shaders
+    head -c 300 "$assets/icons/ui/TabBattle.svg" >assets/icons/ui/TabBattle.svg
+    expect_refusal 1 "icons/ui/TabBattle.svg: line 3" --assets assets --data-dir data
     [ ! -e data ] || fail "the data folder was touched"
 }
 
