@@ -117,6 +117,16 @@ NoDisplayOrNoGlIsOneClearLine() {
     SDL_VIDEODRIVER=dummy expect_refusal 1 "OpenGL ES 3.0"
 }
 
+ADisplayWithoutAGlDriverIsOneClearLine() {
+    start_display
+    LIBGL_DRIVERS_PATH=$work/none expect_refusal 1 "OpenGL ES 3.0"
+}
+
+ADisplayWithoutGlxStillPlays() {
+    start_display -extension GLX
+    start_game
+}
+
 ABrokenShaderOrPictureIsOneLineBeforeAWindowShows() {
     start_display
     cp -r "$assets" assets

@@ -35,6 +35,15 @@ void ChooseVideoDriver()
     SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
+/// Through GLX, a display without a GL driver answers with an X error that ends the process before SDL can say what
+/// is wrong. EGL fails politely, and needs no GLX on the display either.
+void ChooseGlInterface()
+{
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // Mesa's EGL would otherwise print its own lines about the driver it cannot find before ours says so.
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
+}
+
 Vector2 DefaultSize()
 {
     SDL_Rect display{};
@@ -50,6 +59,7 @@ Vector2 DefaultSize()
 Window::Video::Video()
 {
     ChooseVideoDriver();
+    ChooseGlInterface();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
