@@ -23,7 +23,7 @@ struct ShaderDamage {
     const char* Name;
     const char* File;
     Harm Done;
-    /// Part of the mistake; LINE stands for the line that the harm is on.
+    /// Text within the mistake; LINE stands for the line that the harm is on.
     const char* Mistake;
 };
 

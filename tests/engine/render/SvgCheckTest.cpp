@@ -24,7 +24,7 @@ constexpr const char* GOOD = R"svg(<?xml version="1.0"?>
 struct SvgCase {
     const char* Name;
     const char* Text;
-    const char* Mistake; ///< Part of it.
+    const char* Mistake; ///< Text within it.
 };
 
 constexpr SvgCase CASES[] = {
