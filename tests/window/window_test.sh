@@ -28,8 +28,9 @@ await() {
 
 hear() { await grep -qx "$1" out; }
 
+# start_display [XVFB_OPTION...]
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>display 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>display 2>/dev/null &
     server=$!
     await test -s display
     export DISPLAY=":$(cat display)"
@@ -116,12 +117,38 @@ NoDisplayOrNoGlIsOneClearLine() {
     SDL_VIDEODRIVER=dummy expect_refusal 1 "OpenGL ES 3.0"
 }
 
+ADisplayWithoutAGlDriverIsOneClearLine() {
+    start_display
+    LIBGL_DRIVERS_PATH=$work/none expect_refusal 1 "OpenGL ES 3.0"
+}
+
+ADisplayWithoutGlxStillPlays() {
+    start_display -extension GLX
+    start_game
+}
+
+ABrokenShaderOrPictureIsOneLineBeforeAWindowShows() {
+    start_display
+    cp -r "$assets" assets
+    echo 'garbage !!' >>assets/shaders/toon.frag
+    expect_refusal 1 "shaders/toon.frag: line $(wc -l <assets/shaders/toon.frag): error" --assets assets --data-dir data
+    cp "$assets/shaders/toon.frag" assets/shaders
+    rm assets/shaders/ui.vert
+    expect_refusal 1 "shaders/ui.vert: expected a readable file" --assets assets --data-dir data
+    cp "$assets/shaders/ui.vert" assets/shaders
+    head -c 300 "$assets/icons/ui/TabBattle.svg" >assets/icons/ui/TabBattle.svg
+    expect_refusal 1 "icons/ui/TabBattle.svg: line 3" --assets assets --data-dir data
+    [ ! -e data ] || fail "the data folder was touched"
+}
+
 BadOptionsAreNamed() {
     expect_refusal 1 "--fly" --fly
     for size in 540 0x0 540x-1 540x1170x2 99999x99999; do
         expect_refusal 1 "--size" --size "$size"
     done
     expect_refusal 1 "no asset folder" --assets nowhere
+    # The shaders are checked in the window's GL before the data folder is opened.
+    start_display
     expect_refusal 1 "data folder" --data-dir out/data
     "$bin/quorby" --version | grep -E '^quorby [0-9.]+$' || fail "no version"
     "$bin/quorby" --help | grep -e --data-dir || fail "no help"

@@ -50,8 +50,10 @@ void AssetLoader::ReadJson(const std::string& path, std::string_view text, const
 
 std::optional<std::string> AssetLoader::ReadText(const std::string& path)
 {
-    const std::ifstream file(Fs::path(_folder) / path, std::ios::binary);
-    if (!file) {
+    const Fs::path place = Fs::path(_folder) / path;
+    const std::ifstream file(place, std::ios::binary);
+    // A folder opens too, and reads as nothing.
+    if (std::error_code ignored; !file || !Fs::is_regular_file(place, ignored)) {
         Report(path, "expected a readable file");
         return std::nullopt;
     }

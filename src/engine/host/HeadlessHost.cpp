@@ -1,6 +1,7 @@
 #include "engine/host/HeadlessHost.h"
 
 #include "engine/host/CommandLine.h"
+#include "engine/host/DrawingCheck.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gpu/OffscreenContext.h"
 
@@ -42,8 +43,15 @@ HeadlessHost::HeadlessHost(GameDefinition game, HeadlessOptions options)
 void HeadlessHost::Launch()
 {
     Quit();
+    DrawingCheck checkDrawing;
+    if (_options.ChecksDrawing) {
+        checkDrawing = [](AssetLoader& loader) {
+            UseOffscreenContext();
+            CheckDrawing(loader);
+        };
+    }
     _application = LaunchApplication(_game, {.Seed = _nextSeed++, .WallClock = [this] { return Clock; }}, _options,
-                                     _temporaryFolder ? Durability::Unsynced : Durability::Synced);
+                                     _temporaryFolder ? Durability::Unsynced : Durability::Synced, checkDrawing);
 }
 
 void HeadlessHost::Step()

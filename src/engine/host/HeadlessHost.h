@@ -9,6 +9,8 @@ namespace Engine {
 struct HeadlessOptions : HostOptions {
     std::uint64_t Seed = 1;
     DateTime Clock{2026, 3, 5, 10, 0, 0};
+    /// Whether a launch also builds every GL program, on an offscreen context, as the window's launch does.
+    bool ChecksDrawing = false;
 
     /// Declares --seed and --clock as well.
     void AddTo(CommandLine& commandLine);

@@ -60,25 +60,48 @@ std::string FindAssetFolder()
     throw std::runtime_error("Cannot find the assets; name their folder with --assets");
 }
 
-void LoadAssets(const GameDefinition& game, const std::string& folder)
+/// One line for one mistake, and a line each for more.
+std::string Refusal(const std::string& folder, const std::vector<std::string>& mistakes)
+{
+    if (mistakes.size() == 1) {
+        return Format("The assets in {} have a mistake: {}", folder, mistakes.front());
+    }
+    std::string text = Format("The assets in {} have {} mistakes:", folder, mistakes.size());
+    for (const std::string& mistake : mistakes) {
+        text += "\n  " + mistake;
+    }
+    return text;
+}
+
+void LoadAssets(const GameDefinition& game, const std::string& folder, const DrawingCheck& checkDrawing)
 {
     if (std::error_code ignored; !std::filesystem::is_directory(folder, ignored)) {
         throw std::runtime_error(Format("There is no asset folder {}", folder));
     }
     AssetLoader loader(folder);
-    std::string failure;
+    std::optional<std::string> failure;
     try {
         game.Install(loader);
     } catch (const std::exception& error) {
         // Most likely it follows from a mistake that is already noted, so those must still be told.
-        failure = Format("\n  {}", error.what());
+        failure = error.what();
     }
-    std::string mistakes;
-    for (const std::string& mistake : loader.Mistakes()) {
-        mistakes += "\n  " + mistake;
+    if (checkDrawing && !failure) {
+        try {
+            checkDrawing(loader);
+        } catch (const std::exception&) {
+            // A host that cannot draw is told once the assets are right.
+            if (loader.Mistakes().empty()) {
+                throw;
+            }
+        }
     }
-    if (!mistakes.empty() || !failure.empty()) {
-        throw std::runtime_error(Format("The assets in {} have mistakes:{}{}", folder, mistakes, failure));
+    std::vector<std::string> mistakes = loader.Mistakes();
+    if (failure) {
+        mistakes.push_back(*failure);
+    }
+    if (!mistakes.empty()) {
+        throw std::runtime_error(Refusal(folder, mistakes));
     }
 }
 
@@ -99,14 +122,15 @@ Vector2 ScreenSizeIn(Vector2 window)
 }
 
 std::unique_ptr<Application> LaunchApplication(const GameDefinition& game, ApplicationSettings settings,
-                                               const HostOptions& options, Durability durability)
+                                               const HostOptions& options, Durability durability,
+                                               const DrawingCheck& checkDrawing)
 {
     KeepFreedMemory();
     settings.Version = game.Version;
     settings.BundleIdentifier = game.BundleIdentifier;
     settings.ScreenSize = ScreenSizeIn(options.Size.value_or(DEFAULT_WINDOW_SIZE));
     auto application = std::make_unique<Application>(std::move(settings));
-    LoadAssets(game, options.AssetFolder.empty() ? FindAssetFolder() : options.AssetFolder);
+    LoadAssets(game, options.AssetFolder.empty() ? FindAssetFolder() : options.AssetFolder, checkDrawing);
     SaveStore::Open(options.DataFolder, durability);
     return application;
 }

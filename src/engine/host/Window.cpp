@@ -35,6 +35,15 @@ void ChooseVideoDriver()
     SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
 }
 
+/// Through GLX, a display without a GL driver answers with an X error that ends the process before SDL can say what
+/// is wrong. EGL fails politely, and needs no GLX on the display either.
+void ChooseGlInterface()
+{
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // Mesa's EGL would otherwise print its own lines about the driver it cannot find before ours says so.
+    setenv("EGL_LOG_LEVEL", "fatal", 0);
+}
+
 Vector2 DefaultSize()
 {
     SDL_Rect display{};
@@ -50,6 +59,7 @@ Vector2 DefaultSize()
 Window::Video::Video()
 {
     ChooseVideoDriver();
+    ChooseGlInterface();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -73,9 +83,9 @@ Window::Window(const std::string& title, std::optional<Vector2> size)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const Vector2 chosen = size ? *size : DefaultSize();
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(chosen.X),
-                                   RoundToInt(chosen.Y),
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    _window.reset(SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(chosen.X), RoundToInt(chosen.Y),
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
     if (_window) {
         _context.reset(SDL_GL_CreateContext(Native(_window)));
     }
@@ -105,6 +115,8 @@ Vector2 Window::ToScreen(int x, int y) const
                         1.0f - (static_cast<float>(y) + 0.5f) / static_cast<float>(height)};
     return Scale(share, PixelSize()) - ScreenOrigin();
 }
+
+void Window::Show() const { SDL_ShowWindow(Native(_window)); }
 
 void Window::Present() const { SDL_GL_SwapWindow(Native(_window)); }
 

@@ -11,9 +11,12 @@ namespace Engine {
 /// The desktop window and its GLES 3 context. Private to the window host.
 class Window {
 public:
-    /// Without a size it has the default's shape and most of the display's height. Throws a std::runtime_error whose
-    /// text is meant for the user.
+    /// Without a size it has the default's shape and most of the display's height. It is made hidden, with its context
+    /// current, so that the shaders can be built before anything shows. Throws a std::runtime_error whose text is meant
+    /// for the user.
     Window(const std::string& title, std::optional<Vector2> size);
+
+    void Show() const;
 
     /// The size in pixels of what the game fills, and that area's lower left corner in the window.
     Vector2 ScreenSize() const;

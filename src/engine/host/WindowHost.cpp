@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Format.h"
 #include "engine/host/CommandLine.h"
+#include "engine/host/DrawingCheck.h"
 #include "engine/host/Launch.h"
 #include "engine/host/Window.h"
 #include "engine/render/Graphics.h"
@@ -100,10 +101,13 @@ class WindowHost {
 public:
     WindowHost(const GameDefinition& game, const HostOptions& options)
     {
-        // The window comes last, so that a launch that fails never flashes one.
+        // The window is shown last, so that a launch that fails never flashes one. Its GL checks the shaders.
         _application = LaunchApplication(game, {.Seed = std::random_device()(), .WallClock = ReadSystemClock}, options,
-                                         Durability::Synced);
-        _window.emplace(game.Title, options.Size);
+                                         Durability::Synced, [&](AssetLoader& loader) {
+                                             _window.emplace(game.Title, options.Size);
+                                             CheckDrawing(loader);
+                                         });
+        _window->Show();
         _application->SetScreenSize(_window->ScreenSize());
         Audio::OpenSpeakers();
     }

@@ -2,6 +2,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
+#include "engine/render/SvgCheck.h"
 #include "engine/render/gpu/GpuProgram.h"
 #include "engine/render/model/ModelIcon.h"
 
@@ -15,9 +16,13 @@ void LoadSprites(AssetLoader& loader)
         const std::string name = AssetLoader::NameOf(path);
         if (Assets::Find<Sprite>(name) != nullptr) {
             loader.Report(path, Format("expected only one sprite named \"{}\"", name));
-        } else if (!Assets::Add<SvgSprite>(name, loader.ReadText(path).value_or("")).IsValid()) {
-            loader.Report(path, "expected an <svg> element with a viewBox");
+            continue;
         }
+        const std::string text = loader.ReadText(path).value_or("");
+        if (const std::optional<std::string> mistake = FindSvgMistake(text)) {
+            loader.Report(path, *mistake);
+        }
+        Assets::Add<SvgSprite>(name, text);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "drive/commands/ArenaSession.h"
 
 #include "content/Install.h"
+#include "drive/commands/Commands.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Scenes.h"
 
 #include <filesystem>
@@ -17,7 +19,12 @@ constexpr const char* CHAPTER_SAVE_KEY = "CurrentChapter";
 HeadlessOptions OnCopy(HeadlessOptions options, const TemporaryFolder& copy)
 {
     if (!options.DataFolder.empty()) {
-        std::filesystem::copy(options.DataFolder, copy.Path(), std::filesystem::copy_options::recursive);
+        MakeDataFolder(options.DataFolder);
+        std::error_code error;
+        std::filesystem::copy(options.DataFolder, copy.Path(), std::filesystem::copy_options::recursive, error);
+        if (error) {
+            throw StepFailure(Format("Cannot copy the data folder {}: {}", options.DataFolder, error.message()));
+        }
     }
     options.DataFolder = copy.Path();
     return options;

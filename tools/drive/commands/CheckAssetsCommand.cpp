@@ -16,6 +16,7 @@ int CheckAssets(HeadlessOptions options)
 {
     // Scenes save as they come and go, and a check must leave a player's data alone.
     options.DataFolder.clear();
+    options.ChecksDrawing = true;
     Driver driver(Content::DefineGame(), options);
     driver.Launch();
     for (int scene = 1; scene < Scenes::Count(); ++scene) {

@@ -4,6 +4,8 @@
 #include "drive/Driver.h"
 #include "engine/core/Format.h"
 
+#include <filesystem>
+
 int Drive::Finish(Driver& driver)
 {
     driver.Quit();
@@ -12,6 +14,16 @@ int Drive::Finish(Driver& driver)
             Engine::Format("errors logged: {}; the first: {}", driver.Errors.size(), driver.Errors.front()));
     }
     return EXIT_SUCCESS;
+}
+
+void Drive::MakeDataFolder(const std::string& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder, error)) {
+        throw StepFailure(Engine::Format("Cannot use {} as the data folder: {}", folder,
+                                         error ? error.message() : "it is not a folder"));
+    }
 }
 
 double Drive::Rounded(double figure) { return std::round(figure * 1000.0) / 1000.0; }

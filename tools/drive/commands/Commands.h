@@ -23,6 +23,10 @@ void AddRoundsCommand(Engine::CommandLine& program, const Engine::HeadlessOption
 void AddRunCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddSheetCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 
+/// Makes a missing data folder, as a launch of the game does, for a command that reads it first. Throws a StepFailure
+/// when the path cannot be a folder.
+void MakeDataFolder(const std::string& folder);
+
 /// Quits the game and answers the exit code of success. Throws a StepFailure if any error was logged.
 int Finish(Driver& driver);
 

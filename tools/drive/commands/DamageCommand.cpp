@@ -147,6 +147,7 @@ int Damage(const std::vector<std::string>& keys, const HeadlessOptions& options)
     if (options.DataFolder.empty()) {
         throw StepFailure("--data-dir must name the save to damage");
     }
+    MakeDataFolder(options.DataFolder);
     const DamageTrials trials(options);
     int failures = 0;
     for (const std::string& key : keys) {

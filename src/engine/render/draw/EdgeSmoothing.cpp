@@ -5,9 +5,11 @@
 
 namespace Engine {
 
+GpuProgram& SmoothingProgram() { return GpuProgram::Get("smooth"); }
+
 void SmoothEdges(const GpuTexture& picture)
 {
-    GpuProgram& program = GpuProgram::Get("smooth");
+    GpuProgram& program = SmoothingProgram();
     program.Use();
     picture.Bind(0);
     program.Set("uPicture", 0);

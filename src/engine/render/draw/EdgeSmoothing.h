@@ -4,6 +4,10 @@
 
 namespace Engine {
 
+class GpuProgram;
+
+/// What SmoothEdges draws with.
+GpuProgram& SmoothingProgram();
 /// Copies `picture`, of the bound target's size, over the whole bound target, smoothing the steps along its edges.
 void SmoothEdges(const GpuTexture& picture);
 

@@ -28,19 +28,47 @@ Heat HeatAt(const Bounds& bounds)
 
 ShaderVariant ShaderVariant::For(const Material& material, Heat heat, bool isSkinned, bool hasShadowMap)
 {
+    return Of(material.Shader, material.Blend, material.MainTexture != nullptr, heat, isSkinned, hasShadowMap);
+}
+
+ShaderVariant ShaderVariant::Of(Shader shader, BlendMode blend, bool hasTexture, Heat heat, bool isSkinned,
+                                bool hasShadowMap)
+{
     using enum Shader;
-    ShaderVariant variant{material.Shader, isSkinned};
-    if ((material.Shader == Scenery || material.Shader == Ground) && heat == Heat::Safe) {
+    ShaderVariant variant{shader, isSkinned};
+    if ((shader == Scenery || shader == Ground) && heat == Heat::Safe) {
         variant.Kind = Toon;
-    } else if (material.Shader == Ground && heat == Heat::Engulfed) {
+    } else if (shader == Ground && heat == Heat::Engulfed) {
         variant.Kind = Lava;
     }
     const bool isLit = variant.Kind == Toon || variant.Kind == Scenery || variant.Kind == Ground;
-    variant.IsShadowed = isLit && hasShadowMap && material.Blend == BlendMode::Opaque;
-    variant.IsTextured = variant.Kind == Unlit && material.MainTexture != nullptr;
-    variant.IsFlat = isLit && material.Shader == Ground;
+    variant.IsShadowed = isLit && hasShadowMap && blend == BlendMode::Opaque;
+    variant.IsTextured = variant.Kind == Unlit && hasTexture;
+    variant.IsFlat = isLit && shader == Ground;
     variant.IsCutOut = variant.Kind == Lava && heat != Heat::Engulfed;
     return variant;
+}
+
+std::vector<ShaderVariant> ShaderVariant::All()
+{
+    std::vector<ShaderVariant> variants;
+    for (const Shader shader : EnumValues<Shader>()) {
+        for (const BlendMode blend : EnumValues<BlendMode>()) {
+            for (const Heat heat : {Heat::Safe, Heat::OnTheEdge, Heat::Engulfed}) {
+                for (const bool hasTexture : {false, true}) {
+                    for (const bool isSkinned : {false, true}) {
+                        for (const bool hasShadowMap : {false, true}) {
+                            variants.push_back(Of(shader, blend, hasTexture, heat, isSkinned, hasShadowMap));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::ranges::sort(variants);
+    const auto [first, last] = std::ranges::unique(variants);
+    variants.erase(first, last);
+    return variants;
 }
 
 GpuProgram& ShaderVariant::Program() const

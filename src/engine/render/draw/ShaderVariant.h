@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 
 #include <compare>
+#include <vector>
 
 namespace Engine {
 
@@ -28,9 +29,15 @@ struct ShaderVariant {
     bool IsSeeThrough = false; ///< Scenery in front of something kept in sight.
 
     static ShaderVariant For(const Material& material, Heat heat, bool isSkinned, bool hasShadowMap);
+    /// Every variant that any material could need.
+    static std::vector<ShaderVariant> All();
 
     GpuProgram& Program() const;
     auto operator<=>(const ShaderVariant&) const = default;
+
+private:
+    static ShaderVariant Of(Shader shader, BlendMode blend, bool hasTexture, Heat heat, bool isSkinned,
+                            bool hasShadowMap);
 };
 
 } // namespace Engine

@@ -91,7 +91,7 @@ int DrawDepth(std::span<const DrawItem> casters, const Matrix& viewProjection)
     Gpu::CullFrontFaces();
     int triangles = 0;
     for (const bool isSkinned : {false, true}) {
-        GpuProgram& program = GpuProgram::Get("shadow", isSkinned ? "SKINNED" : "");
+        GpuProgram& program = ShadowProgram(isSkinned);
         program.Use();
         program.Set("uViewProjection", viewProjection);
         for (const DrawItem& caster : casters) {
@@ -104,6 +104,8 @@ int DrawDepth(std::span<const DrawItem> casters, const Matrix& viewProjection)
 }
 
 } // namespace
+
+GpuProgram& ShadowProgram(bool isSkinned) { return GpuProgram::Get("shadow", isSkinned ? "SKINNED" : ""); }
 
 Matrix SunWindow::Projection() const
 {

@@ -5,6 +5,11 @@
 
 namespace Engine {
 
+class GpuProgram;
+
+/// What the map's depth is drawn with.
+GpuProgram& ShadowProgram(bool isSkinned);
+
 /// A square as the sun sees it, along the sun's own axes.
 struct SunWindow {
     Vector3 Center;

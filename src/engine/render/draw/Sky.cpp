@@ -17,11 +17,13 @@ bool SeesSky(const RenderView& view)
     return topEdge.Normalized().Y > -HAZE_DEPTH;
 }
 
+GpuProgram& SkyProgram() { return GpuProgram::Get("sky"); }
+
 void DrawSky(const RenderView& view, const Material& sky)
 {
     const Color top = sky.GetColor("_TopColor", Color::White());
     const Color bottom = sky.GetColor("_BottomColor", top);
-    GpuProgram& program = GpuProgram::Get("sky");
+    GpuProgram& program = SkyProgram();
     program.Use();
     program.Set("uClipToWorld", view.ViewProjection.Inverse());
     program.Set("uCameraPosition", view.Position);

@@ -2,10 +2,13 @@
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Static.h"
+#include "engine/core/Utf8.h"
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <map>
+#include <regex>
 #include <sstream>
 
 namespace Engine {
@@ -24,49 +27,123 @@ struct CachedProgram {
     std::unique_ptr<GpuProgram> Program;
 };
 
+/// The text of one stage, and where each of its lines comes from.
+struct StageText {
+    /// A file and a line in it, from 1.
+    struct Origin {
+        std::string File;
+        int Line = 0;
+        std::string FollowedFile; ///< On the first code after an include: the included file, which may be cut short.
+    };
+
+    std::string Text;
+    std::vector<Origin> Origins; ///< By line of the text, from 0.
+    std::string EndedInclude;    ///< An included file that no code has followed yet.
+
+    void Add(const std::string& line, Origin origin)
+    {
+        Text += line + '\n';
+        const std::size_t code = line.find_first_not_of(" \t\r");
+        if (code != std::string::npos && line.compare(code, 2, "//") != 0) {
+            origin.FollowedFile = std::exchange(EndedInclude, {});
+        }
+        Origins.push_back(std::move(origin));
+    }
+};
+
 Static<std::map<std::string, std::string>> sources;
 Static<std::vector<CachedProgram>> programs;
 
-std::string Expand(const std::string& file, int depth = 0)
+std::string PathOf(const std::string& file) { return "shaders/" + file; }
+
+/// Appends a file with its includes in place. The driver only counts the lines of the whole, and #line would not
+/// help: an include within #ifdef would take its directives out with it.
+void Append(const std::string& file, StageText& stage, int depth)
 {
     const auto source = sources->find(file);
-    if (source == sources->end() || depth > MAX_INCLUDE_DEPTH) {
-        throw std::runtime_error(Format("shaders/{} is missing, or includes itself", file));
+    if (source == sources->end()) {
+        throw ShaderFault(PathOf(file), "expected a readable file");
     }
-    std::string text;
     std::istringstream lines(source->second);
+    int lineNumber = 0;
     for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with(INCLUDE)) {
-            text += Expand(line.substr(INCLUDE.size(), line.rfind('"') - INCLUDE.size()), depth + 1);
-        } else {
-            text += line + '\n';
+        ++lineNumber;
+        if (!line.starts_with(INCLUDE)) {
+            stage.Add(line, {file, lineNumber});
+            continue;
         }
+        const std::size_t end = line.find('"', INCLUDE.size());
+        const std::string included = line.substr(INCLUDE.size(), end - INCLUDE.size());
+        if (end == std::string::npos) {
+            throw ShaderFault(PathOf(file), Format("line {}: expected #include \"NAME.glsl\"", lineNumber));
+        }
+        if (!sources->contains(included)) {
+            throw ShaderFault(PathOf(file), Format("line {}: includes {}, which is not there", lineNumber, included));
+        }
+        if (depth >= MAX_INCLUDE_DEPTH) {
+            throw ShaderFault(PathOf(file),
+                              Format("line {}: includes {}, which includes itself", lineNumber, included));
+        }
+        Append(included, stage, depth + 1);
+        stage.EndedInclude = included;
     }
-    return text;
 }
 
-std::string FullText(const std::string& file, std::string_view defines)
+StageText FullText(const std::string& file, std::string_view defines)
 {
-    std::string text(PREAMBLE);
+    StageText stage;
+    std::istringstream preamble{std::string(PREAMBLE)};
+    for (std::string line; std::getline(preamble, line);) {
+        stage.Add(line, {file, 0});
+    }
     std::istringstream names{std::string(defines)};
     for (std::string name; names >> name;) {
-        text += Format("#define {}\n", name);
+        stage.Add(Format("#define {}", name), {file, 0});
     }
-    return text + Expand(file);
+    Append(file, stage, 0);
+    return stage;
 }
 
-/// Returns the compiler's remarks.
-std::string Attach(GLuint program, GLenum stage, const std::string& text)
+/// The first remark of a driver's log that points into the text, as "shaders/toon.frag" and "line 12: error: ...".
+/// Drivers write "0:12(5): error: ..." or "ERROR: 0:12: ...", where 0 is the source string and 12 its line.
+ShaderFault Blame(const StageText& stage, const std::string& log, const std::string& built)
+{
+    static const std::regex REMARK(R"((?:ERROR: )?0:(\d{1,9})(?:\(\d+\))?: *(.*))");
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (!std::regex_match(line, match, REMARK)) {
+            continue;
+        }
+        const std::size_t index = std::stoul(match[1]) - 1;
+        if (index < stage.Origins.size() && stage.Origins[index].Line > 0) {
+            const StageText::Origin& origin = stage.Origins[index];
+            const std::string after = origin.FollowedFile.empty() ? "" : Format(", where {} ends", origin.FollowedFile);
+            return {PathOf(origin.File), Format("line {}{}: {}{}", origin.Line, after, match[2].str(), built)};
+        }
+    }
+    const std::string first = log.substr(0, log.find('\n'));
+    return {PathOf(stage.Origins.front().File), Format("{}{}", first.empty() ? "does not compile" : first, built)};
+}
+
+/// Compiles one stage into the program, or throws what the driver has against it.
+void Attach(GLuint program, GLenum stage, const StageText& text, const std::string& built)
 {
     const GLuint shader = glCreateShader(stage);
-    const char* characters = text.c_str();
+    const char* characters = text.Text.c_str();
     glShaderSource(shader, 1, &characters, nullptr);
     glCompileShader(shader);
-    glAttachShader(program, shader);
+    GLint isCompiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
     char log[LOG_LENGTH] = {};
     glGetShaderInfoLog(shader, LOG_LENGTH, nullptr, log);
+    if (isCompiled == GL_FALSE) {
+        glDeleteShader(shader);
+        glDeleteProgram(program);
+        throw Blame(text, log, built);
+    }
+    glAttachShader(program, shader);
     glDeleteShader(shader);
-    return log;
 }
 
 } // namespace
@@ -75,7 +152,17 @@ void LoadShaderSources(AssetLoader& loader)
 {
     for (const char* extension : {".vert", ".frag", ".glsl"}) {
         for (const std::string& path : loader.ListFiles("shaders", extension)) {
-            (*sources)[AssetLoader::NameOf(path) + extension] = loader.ReadText(path).value_or("");
+            std::optional<std::string> text = loader.ReadText(path);
+            if (!text) {
+                continue;
+            }
+            if (const std::optional<int> line = FindNonTextLine(*text)) {
+                loader.Report(path, Format("line {}: expected UTF-8 text", *line));
+            } else if (text->find_first_not_of(" \t\r\n") == std::string::npos) {
+                loader.Report(path, "expected GLSL, found an empty file");
+            } else {
+                (*sources)[AssetLoader::NameOf(path) + extension] = std::move(*text);
+            }
         }
     }
 }
@@ -91,13 +178,21 @@ GpuProgram& GpuProgram::Get(std::string_view name, std::string_view defines)
     return *programs->back().Program;
 }
 
+ShaderFault::ShaderFault(std::string file, std::string problem)
+    : std::runtime_error(Format("{}: {}", file, problem)), File(std::move(file)), Problem(std::move(problem))
+{
+}
+
 GpuProgram::GpuProgram(std::string_view name, std::string_view defines)
 {
-    const std::string vertexText = FullText(Format("{}.vert", name), defines);
-    const std::string fragmentText = FullText(Format("{}.frag", name), defines);
+    const StageText vertexText = FullText(Format("{}.vert", name), defines);
+    const StageText fragmentText = FullText(Format("{}.frag", name), defines);
     _id = glCreateProgram();
-    std::string remarks = Attach(_id, GL_VERTEX_SHADER, vertexText);
-    remarks += Attach(_id, GL_FRAGMENT_SHADER, fragmentText);
+    // For a fault that only some variants have.
+    std::string built(defines.substr(0, defines.find_last_not_of(' ') + 1));
+    built = built.empty() ? "" : Format(" (built with {})", built);
+    Attach(_id, GL_VERTEX_SHADER, vertexText, built);
+    Attach(_id, GL_FRAGMENT_SHADER, fragmentText, built);
     glLinkProgram(_id);
 
     GLint isLinked = GL_FALSE;
@@ -106,7 +201,12 @@ GpuProgram::GpuProgram(std::string_view name, std::string_view defines)
         char log[LOG_LENGTH] = {};
         glGetProgramInfoLog(_id, LOG_LENGTH, nullptr, log);
         glDeleteProgram(_id);
-        throw std::runtime_error(Format("Shader {} [{}] does not build: {}{}", name, defines, remarks, log));
+        const std::string first(log, std::find(log, log + LOG_LENGTH, '\n'));
+        const bool isFragment = first.find("fragment") != std::string::npos;
+        const bool isVertex = first.find("vertex") != std::string::npos;
+        const std::string file = isFragment == isVertex ? Format("shaders/{}.vert and {}.frag", name, name)
+                                                        : Format("shaders/{}.{}", name, isVertex ? "vert" : "frag");
+        throw ShaderFault(file, Format("does not link: {}{}", first, built));
     }
 }
 

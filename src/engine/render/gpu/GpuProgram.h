@@ -4,12 +4,22 @@
 #include "engine/core/Matrix.h"
 
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
 class AssetLoader;
+
+/// A program that does not build, and the file to blame.
+class ShaderFault : public std::runtime_error {
+public:
+    ShaderFault(std::string file, std::string problem);
+
+    std::string File;    ///< "shaders/toon.frag".
+    std::string Problem; ///< "line 12: error: ...", from the driver.
+};
 
 /// Reads assets/shaders for the programs to come.
 void LoadShaderSources(AssetLoader& loader);
@@ -19,7 +29,7 @@ void LoadShaderSources(AssetLoader& loader);
 class GpuProgram {
 public:
     /// The program of `name`.vert and `name`.frag with the space-separated `defines`. It is compiled on first use,
-    /// which throws std::runtime_error on a fault, and lives as long as the application.
+    /// which throws a ShaderFault, and lives as long as the application.
     static GpuProgram& Get(std::string_view name, std::string_view defines = {});
 
     GpuProgram(std::string_view name, std::string_view defines);

@@ -28,7 +28,7 @@ std::unique_ptr<GpuGeometry> MakeGeometry()
 
 void Apply(const UiDrawState& state, DepthMode depth)
 {
-    GpuProgram::Get("ui", VARIANTS[static_cast<std::size_t>(state.Kind)]).Use();
+    UiProgram(state.Kind).Use();
     Gpu::SetState(state.IsOpaque ? BlendMode::Opaque : BlendMode::Transparent, depth);
     if (state.Texture != nullptr) {
         state.Texture->Bind(0, state.Repeats ? GpuTexture::Wrap::Repeat : GpuTexture::Wrap::Clamp);
@@ -43,6 +43,11 @@ void Apply(const UiDrawState& state, DepthMode depth)
 }
 
 } // namespace
+
+GpuProgram& UiProgram(UiDrawState::Shader kind)
+{
+    return GpuProgram::Get("ui", VARIANTS[static_cast<std::size_t>(kind)]);
+}
 
 UiBatcher::UiBatcher() = default;
 

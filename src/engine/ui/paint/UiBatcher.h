@@ -12,6 +12,7 @@
 namespace Engine {
 
 class GpuGeometry;
+class GpuProgram;
 class GpuTexture;
 
 /// The inputs of the UI shader. Colours are premultiplied.
@@ -36,6 +37,9 @@ struct UiDrawState {
 
     bool operator==(const UiDrawState&) const = default;
 };
+
+/// What a state draws with.
+GpuProgram& UiProgram(UiDrawState::Shader kind);
 
 /// Gathers polygons into few draw calls. One joins an earlier call of its state unless it overlaps what came between,
 /// so a grid of cards takes about as many calls as one card.
