@@ -159,6 +159,7 @@ AnUnreadableSaveIsNamedAndLeftAlone() {
     echo 520 >data/Balance_Gems
     # Reading that file from its start fails for any user, as a failing disk does.
     ln -s /proc/self/mem data/Balance_Money
+    start_display
     expect_refusal 1 "Cannot read the save file data/Balance_Money: Input/output error" --data-dir data
     [ "$(readlink data/Balance_Money)" = /proc/self/mem ] && [ "$(cat data/Balance_Gems)" = 520 ] || fail "touched"
     [ ! -e data/.damaged ] || fail "something was moved aside"
