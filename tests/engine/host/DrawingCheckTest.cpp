@@ -25,6 +25,8 @@ struct ShaderDamage {
     Harm Done;
     /// Text within the mistake; LINE stands for the line that the harm is on.
     const char* Mistake;
+    /// The define of the one variant that BrokenInOneVariant breaks.
+    const char* Variant = "";
 };
 
 constexpr ShaderDamage DAMAGES[] = {
@@ -36,13 +38,15 @@ constexpr ShaderDamage DAMAGES[] = {
     {"Missing", "ui.vert", Harm::Missing, "shaders/ui.vert: expected a readable file"},
     {"MissingInclude", "mesh.glsl", Harm::Missing, ": includes mesh.glsl, which is not there"},
     {"Folder", "smooth.frag", Harm::Folder, "shaders/smooth.frag: expected a readable file"},
-    {"OnlyInSkinnedVariants", "toon.vert", Harm::BrokenInOneVariant, "shaders/toon.vert: line LINE: error"},
+    {"OnlyInSkinnedVariants", "toon.vert", Harm::BrokenInOneVariant, "shaders/toon.vert: line LINE: error", "SKINNED"},
+    {"OnlyWhereSceneryGivesWay", "toon.frag", Harm::BrokenInOneVariant, "shaders/toon.frag: line LINE: error",
+     "SEE_THROUGH"},
 };
 
 int LineCount(const std::string& text) { return static_cast<int>(std::ranges::count(text, '\n')); }
 
 /// Does the harm to the file, and answers the line it is on.
-int DoHarm(const std::string& path, Harm harm)
+int DoHarm(const std::string& path, Harm harm, const std::string& variant)
 {
     std::ostringstream read;
     read << std::ifstream(path, std::ios::binary).rdbuf();
@@ -64,9 +68,10 @@ int DoHarm(const std::string& path, Harm harm)
         text.insert(text.size() / 2, "\xE9");
         break;
     case Harm::BrokenInOneVariant: {
-        const std::size_t branch = text.find("#ifdef SKINNED\n");
+        const std::string opening = "#ifdef " + variant + "\n";
+        const std::size_t branch = text.find(opening);
         line = LineCount(text.substr(0, branch)) + 2;
-        text.insert(branch + std::string_view("#ifdef SKINNED\n").size(), "broken;\n");
+        text.insert(branch + opening.size(), "broken;\n");
         break;
     }
     case Harm::Missing:
@@ -89,7 +94,7 @@ protected:
     std::vector<std::string> CheckDamaged(const ShaderDamage& damage, int& line)
     {
         std::filesystem::copy(Testing::AssetFolder() + "/shaders", _copy.Path() + "/shaders");
-        line = DoHarm(Format("{}/shaders/{}", _copy.Path(), damage.File), damage.Done);
+        line = DoHarm(Format("{}/shaders/{}", _copy.Path(), damage.File), damage.Done, damage.Variant);
         AssetLoader loader(_copy.Path());
         LoadShaderSources(loader);
         CheckDrawing(loader);
@@ -120,6 +125,9 @@ TEST_P(DrawingCheckTest, ADamagedShaderIsNamedWithItsLine)
     EXPECT_TRUE(std::ranges::any_of(
         mistakes, [&](const std::string& mistake) { return mistake.find(expected) != std::string::npos; }))
         << expected << " is not among " << ::testing::PrintToString(mistakes);
+    if (*GetParam().Variant != '\0') {
+        EXPECT_NE(mistakes[0].find(Format("built with {}", GetParam().Variant)), std::string::npos) << mistakes[0];
+    }
     // One line for a file, not one for each of the programs it is in.
     std::set<std::string> files;
     for (const std::string& mistake : mistakes) {
@@ -134,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Shaders, DrawingCheckTest, ::testing::ValuesIn(DAMAGES)
 TEST_F(DrawingCheckTest, AFaultOnlyInSomeVariantsSaysWhichItWasBuiltWith)
 {
     int line = 0;
-    const std::vector<std::string> mistakes = CheckDamaged(DAMAGES[std::size(DAMAGES) - 1], line);
+    const ShaderDamage& skinnedOnly =
+        *std::ranges::find(DAMAGES, std::string_view("OnlyInSkinnedVariants"), &ShaderDamage::Name);
+    const std::vector<std::string> mistakes = CheckDamaged(skinnedOnly, line);
     ASSERT_EQ(mistakes.size(), 1U) << ::testing::PrintToString(mistakes);
     EXPECT_NE(mistakes[0].find("built with SKINNED"), std::string::npos) << mistakes[0];
 }

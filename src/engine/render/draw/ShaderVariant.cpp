@@ -65,6 +65,15 @@ std::vector<ShaderVariant> ShaderVariant::All()
             }
         }
     }
+    // Any lit material may be one that gives way.
+    const std::size_t count = variants.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        ShaderVariant variant = variants[index];
+        if (variant.Kind == Shader::Toon || variant.Kind == Shader::Scenery || variant.Kind == Shader::Ground) {
+            variant.IsSeeThrough = true;
+            variants.push_back(variant);
+        }
+    }
     std::ranges::sort(variants);
     const auto [first, last] = std::ranges::unique(variants);
     variants.erase(first, last);
