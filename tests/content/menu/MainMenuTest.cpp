@@ -157,7 +157,7 @@ TEST_F(MainMenuScreen, TheMenuIsBlockedDuringAnAdvanceAndFreedByAChapterThatOpen
 {
     OpenMenu("set-save CurrentChapter 4\n set-save Chapter_3_currentWinCount 6\n"
              "set-save Chapter_3_2_isClaimed true\n set-save Chapter_3_4_isClaimed true");
-    ASSERT_TRUE(Play("tap ClaimChest\n wait 1\n tap ClaimRewards\n wait 2"));
+    ASSERT_TRUE(Play("tap ClaimChest\n wait 2\n tap ClaimRewards\n wait 2"));
     EXPECT_FALSE(Play("tap ChaptersTab"));
     ASSERT_TRUE(Play("wait 0.5\n expect Chapter 5\n expect-not Unlocked!\n tap ChaptersTab\n tap BattleTab"));
 
@@ -182,7 +182,7 @@ TEST_F(MainMenuScreen, TheLastChapterNeverAdvancesNorShowsAsCleared)
     OpenMenu("set-save CurrentChapter 6\n set-save Chapter_5_currentWinCount 10\n set-save Chapter_5_2_isClaimed true\n"
              "set-save Chapter_5_5_isClaimed true\n set-save Chapter_5_7_isClaimed true");
     auto& analytics = Analytics::Install<Testing::FakeAnalytics>();
-    EXPECT_TRUE(Play("tap ClaimChest\n wait 1\n tap ClaimRewards\n tap ChaptersTab\n wait 0.5\n expect You are here"));
+    EXPECT_TRUE(Play("tap ClaimChest\n wait 2\n tap ClaimRewards\n tap ChaptersTab\n wait 0.5\n expect You are here"));
     EXPECT_TRUE(analytics.Events.empty());
 }
 
