@@ -119,8 +119,8 @@ void ArrangeCards(const Ui::Builder& area, const Ui::Builder& grid, int count)
 StoreRewardsUiController& AddRewardList(const Ui::Builder& screen, const Ui::Builder& panel)
 {
     const auto area = panel.Group("RewardArea").Size(Ui::FILL, 860).AsColumn().Padding(20).Scrolling();
-    const RewardGrid grid = RewardGrid::Add(area, COLUMNS, CARD_SIZE);
-    const PlainCard xp = PlainCard::MakeXp(grid.Root.Group("XpReward").Hidden(), CARD_SIZE);
+    const RewardGrid grid = RewardGrid::Add(area, COLUMNS, CARD_SIZE, CardCaption::NameAndRarity);
+    const PlainCard xp = PlainCard::MakeXp(grid.Root.Group("XpReward").Hidden(), CARD_SIZE, grid.Caption);
 
     auto& list = screen.Add<StoreRewardsUiController>();
     list.SpawnDelay = SPAWN_DELAY;
@@ -148,7 +148,7 @@ StoreRewardsUiController& AddRewardList(const Ui::Builder& screen, const Ui::Bui
 Ui::Builder AddClaimButton(const Ui::Builder& panel, StoreRewardsUiController& list)
 {
     const auto place = panel.Group("Claim").Size(560, 190);
-    const auto claim = place.Button("ClaimRewards", "", Theme().Green);
+    const auto claim = place.Button("ClaimRewards", "", Theme().Green).Size(Ui::FILL, Ui::FILL);
     Transform& grown = place.Object().GetTransform();
     auto& button = claim.Get<TorvelinButton>();
     OnMoment(place.Object(), ExecutionTime::Enabled).Connect(button, [&grown, &button] {

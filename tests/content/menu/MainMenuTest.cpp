@@ -47,7 +47,7 @@ protected:
         for (Transform* card : Find("RewardArea").FindChild("Rewards")->GetTransform().Children()) {
             if (card->GetObject().IsActiveSelf()) {
                 const auto texts = card->GetObject().GetComponentsInChildren<TextBlock>();
-                cards.push_back(texts.empty() ? "item" : texts.back()->Text());
+                cards.push_back(texts.back()->Text());
             }
         }
         return cards;
@@ -83,7 +83,7 @@ TEST_F(MainMenuScreen, TheResultsAreSummedByKindInAFixedOrderAndPaidOnTheClaim)
     OpenMenu();
     Queue<TokenReward>(&Assets::Get<UpgradeToken>("Pet")).Amount = 9;
     Queue<TokenReward>(&Assets::Get<UpgradeToken>("Weapon")).Amount = 2;
-    Queue<EquipmentReward>(&Assets::Get<EquipmentDataSo>("Bow"));
+    const EquipmentInstance& bow = *Queue<EquipmentReward>(&Assets::Get<EquipmentDataSo>("Bow")).Equipment;
     Queue<KeyReward>(1).SetChestType(CrateTypes::Silver);
     Queue<GemReward>(30);
     Queue<CoinReward>(5);
@@ -93,7 +93,9 @@ TEST_F(MainMenuScreen, TheResultsAreSummedByKindInAFixedOrderAndPaidOnTheClaim)
     Queue<XpReward>(8);
     MenuEvents().OpenResults->Raise();
     ASSERT_TRUE(Play("wait 2"));
-    EXPECT_EQ(ResultCards(), (std::vector<std::string>{"8", "x255", "x30", "3", "item", "x6", "x9"}));
+    const std::string rarity(EnumName(bow.Rarity));
+    EXPECT_EQ(ResultCards(), (std::vector<std::string>{"8", "x255", "x30", "3", rarity, "x6", "x9"}));
+    EXPECT_TRUE(Play("expect " + bow.Data->Name));
     EXPECT_EQ(Coins(), 0);
 
     ASSERT_TRUE(Play("tap ClaimRewards\n wait 0.1"));
