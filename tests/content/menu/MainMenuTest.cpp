@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiBlock2D.h"
+#include "engine/ui/UiQueries.h"
 #include "game/battle/weapons/WeaponDataSoBase.h"
 #include "game/battle/weapons/WeaponObjectBase.h"
 #include "game/menus/rewards/RewardContainer.h"
@@ -225,6 +226,18 @@ TEST_F(MainMenuScreen, TheSelectedTabWidensAndALockedOneRefuses)
         const bool isSelected = tab == MenuTab::Chapters;
         EXPECT_NEAR(Find<UiBlock>(name + "Tab").CalculatedSizePercent().X, isSelected ? 0.3f : 0.175f, 1e-3f) << name;
         EXPECT_EQ(Find(name + "Page").IsActiveSelf(), isSelected) << name;
+    }
+}
+
+TEST_F(MainMenuScreen, ALockedFeatureIsCalledWhatItsButtonSaysAndTheHintLeavesTheChapterInSight)
+{
+    OpenMenu();
+    const Rect ribbon = UiQueries::ScreenRect(*Find("ChapterBadge").FindChild("Ribbon")->GetComponent<UiBlock>());
+    for (const std::string button : {"OpenDailyReward", "OpenMissions", "OpenMining"}) {
+        const TextBlock& caption = *Find(button + "Place").FindChild("Label")->GetComponent<TextBlock>();
+        ASSERT_TRUE(Play("tap " + button + "Lock\n wait 0.5"));
+        EXPECT_TRUE(Find<TextBlock>("Hint").Text().ends_with(" to unlock " + caption.Text())) << button;
+        EXPECT_FALSE(UiQueries::ScreenRect(*Find("Hint").GetComponent<UiBlock>()).Overlaps(ribbon)) << button;
     }
 }
 
