@@ -3,8 +3,8 @@
 #include "content/audio/Sounds.h"
 #include "content/menu/MenuEvents.h"
 #include "content/progression/RewardGrid.h"
+#include "content/ui/ClaimReveal.h"
 #include "engine/render/Sprite.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/UiBlock.h"
 #include "game/menus/chapters/UnlockableViews.h"
 #include "game/menus/rewards/StoreRewardOnAppQuitController.h"
@@ -34,7 +34,6 @@ constexpr float LARGE_SCALE = 1.36f;
 constexpr float CHEST_OPEN_DELAY = 0.65f;
 constexpr float CHEST_SHAKE_SECONDS = 0.5f;
 constexpr float SPAWN_DELAY = 0.2f;
-constexpr float CLAIM_GROWTH_SECONDS = 0.25f;
 
 /// A hidden chest that springs open when it is shown. The models `name` + "Ajar" and + "Open" are its later frames.
 Ui::Builder AddOpeningChest(const Ui::Builder& parent, const std::string& name)
@@ -144,25 +143,6 @@ StoreRewardsUiController& AddRewardList(const Ui::Builder& screen, const Ui::Bui
     return list;
 }
 
-/// A claim is live only once what it pays is on screen: it grows in after the last reward card.
-Ui::Builder AddClaimButton(const Ui::Builder& panel, StoreRewardsUiController& list)
-{
-    const auto place = panel.Group("Claim").Size(560, 190);
-    const auto claim = place.Button("ClaimRewards", "", Theme().Green).Size(Ui::FILL, Ui::FILL);
-    Transform& grown = place.Object().GetTransform();
-    auto& button = claim.Get<TorvelinButton>();
-    OnMoment(place.Object(), ExecutionTime::Enabled).Connect(button, [&grown, &button] {
-        Tweens::Kill(grown);
-        grown.SetLocalScale(Vector3());
-        button.SetInteractable(false);
-    });
-    list.OnViewsShown.Connect(button, [&grown, &button] {
-        button.SetInteractable(true);
-        Tweens::Scale(grown, 1.0f, CLAIM_GROWTH_SECONDS).SetEase(Ease::OutBack);
-    });
-    return claim;
-}
-
 /// One way for the panel to open.
 struct Opening {
     GameEvent* Event;
@@ -188,7 +168,8 @@ ChestResultUiController& AddResultsPanel(const Ui::Builder& screen)
     const auto crates = pictures.Group("Crates").Hidden();
     StoreRewardsUiController& list = AddRewardList(screen, panel);
 
-    const auto claim = AddClaimButton(panel, list);
+    const auto claim = panel.Button("ClaimRewards", "", Theme().Green).Size(560, 190);
+    list.OnViewsShown.Connect(claim.Add<Ui::ClaimReveal>(), &Ui::ClaimReveal::Reveal);
     SfxPlayer& claimSound = AddUiSfx(screen.Object(), SoundEffects::BattleRewardsClaim);
     claim.OnClick([panel, &list, &claimSound] {
         panel.Object().SetActive(false);
