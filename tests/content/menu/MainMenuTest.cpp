@@ -16,11 +16,14 @@
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
 #include "game/progression/stats/PlayerLevelUpBuffs.h"
 #include "game/progression/stats/PlayerStatController.h"
+#include "game/progression/tokens/PlayerTokenHolderController.h"
 #include "game/progression/tokens/UpgradeToken.h"
+#include "game/progression/tokens/UpgradeTokenHolder.h"
 #include "game/progression/values/GameRefValues.h"
 #include "game/progression/xp/PlayerXpController.h"
 #include "support/FakeServices.h"
 #include "torvelin/currency/BalanceManager.h"
+#include "torvelin/hud/FlyingIcons.h"
 
 using namespace Content;
 using namespace Engine;
@@ -106,6 +109,22 @@ TEST_F(MainMenuScreen, TheResultsAreSummedByKindInAFixedOrderAndPaidOnTheClaim)
     MenuEvents().OpenResults->Raise();
     ASSERT_TRUE(Play("wait 1\n expect Everything is collected.\n tap ClaimRewards\n tap ChaptersTab"));
     EXPECT_EQ(Coins(), 255);
+}
+
+TEST_F(MainMenuScreen, AHugeClaimIsPaidWholeWithoutAFlightForEachReward)
+{
+    OpenMenu();
+    auto* token = &Assets::Get<UpgradeToken>("Pet");
+    const UpgradeTokenHolder& holder = *PlayerTokenHolderController::Instance()->GetTokenHolder(token);
+    const int before = holder.CurrentAmount();
+    constexpr int REWARDS = 1000;
+    for (int count = 0; count < REWARDS; ++count) {
+        Queue<TokenReward>(token).Amount = 1;
+    }
+    StoreRewardHolder::AfterClaimedRewards();
+    EXPECT_EQ(holder.CurrentAmount(), before + REWARDS);
+    const auto flights = SceneObject::FindAll<FlyingUiIcon>();
+    EXPECT_LE(std::ranges::count_if(flights, [](const auto& flight) { return flight->IsActiveAndEnabled(); }), 100);
 }
 
 TEST_F(MainMenuScreen, TheResultsShowOnlyTheCrateBeingOpened)
