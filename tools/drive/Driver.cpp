@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "engine/scene/Scenes.h"
+#include "engine/ui/TransitionGuard.h"
 
 using namespace Engine;
 
@@ -13,6 +14,8 @@ constexpr std::size_t MAX_PRINTED_ERRORS = 20;
 constexpr int TAP_FRAMES = 3;
 /// After a release: one frame to hear it, one for what it set off to start.
 constexpr int SETTLE_FRAMES = 2;
+/// Seconds.
+constexpr float SETTLING_PATIENCE = 1.0f;
 
 int FramesIn(float seconds) { return RoundToInt(seconds / HeadlessHost::FRAME); }
 
@@ -104,7 +107,16 @@ void Driver::Touch(PointerEvent::Kind what, Vector2 place)
     Input::Push({what, place});
 }
 
-void Driver::Tap(Vector2 place) { Drag(place, place, TAP_FRAMES * HeadlessHost::FRAME); }
+void Driver::Tap(Vector2 place)
+{
+    _lastTap = place;
+    Drag(place, place, TAP_FRAMES * HeadlessHost::FRAME);
+}
+
+void Driver::WaitForStillScreen()
+{
+    WaitUntil([] { return !TransitionGuard::IsAnySettling(); }, SETTLING_PATIENCE);
+}
 
 void Driver::Drag(Vector2 from, Vector2 to, float seconds)
 {

@@ -59,6 +59,11 @@ public:
     /// Queues one pointer event for the next frame.
     void Touch(Engine::PointerEvent::Kind what, Engine::Vector2 place);
     void Tap(Engine::Vector2 place);
+    /// Where the last tap came down.
+    Engine::Vector2 LastTap() const { return _lastTap; }
+    /// Runs frames, for a second at most, until no panel is opening or closing: a player waits for a screen to settle
+    /// before tapping what it shows.
+    void WaitForStillScreen();
     void Drag(Engine::Vector2 from, Engine::Vector2 to, float seconds);
 
 private:
@@ -68,6 +73,7 @@ private:
     Engine::RandomGenerator _chance;
     Engine::Json::Fields _presets;
     Engine::HeadlessHost _host;
+    Engine::Vector2 _lastTap;
 };
 
 } // namespace Drive

@@ -72,6 +72,12 @@ void WaitForText(const Step& step)
     Await(step, [&] { return Screen::Shows(text); });
 }
 
+void TapNamed(const Step& step)
+{
+    step.Game.WaitForStillScreen();
+    step.Game.Tap(Screen::Locate(step.Line.Rest("WHAT")));
+}
+
 void Drag(const Step& step)
 {
     const Vector2 from{step.Line.Number("X0"), step.Line.Number("Y0")};
@@ -122,7 +128,8 @@ constexpr Verb VERBS[] = {
     {"wait-scene", WaitForScene},
     {"enter-scene", EnterScene},
     {"wait-text", WaitForText},
-    {"tap", [](const Step& step) { step.Game.Tap(Screen::Locate(step.Line.Rest("WHAT"))); }},
+    {"tap", TapNamed},
+    {"tap-again", [](const Step& step) { step.Game.Tap(step.Game.LastTap()); }},
     {"drag", Drag},
     {"expect", [](const Step& step) { Check(Screen::Shows(step.Line.Rest("TEXT")), "no visible text has that"); }},
     {"expect-not", [](const Step& step) { Check(!Screen::Shows(step.Line.Rest("TEXT")), "a visible text has that"); }},

@@ -42,6 +42,7 @@ void FindWayHome(Driver& driver)
         if (SettlesAtHome(driver)) {
             return;
         }
+        driver.WaitForStillScreen();
         const std::vector<std::string> buttons = Screen::Buttons();
         if (IsBattleOn()) {
             Autoplay(driver);

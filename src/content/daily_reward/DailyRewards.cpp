@@ -2,6 +2,7 @@
 
 #include "content/audio/Sounds.h"
 #include "content/chapters/Chapters.h"
+#include "content/menu/FeatureLocks.h"
 #include "content/menu/MenuScreen.h"
 #include "content/menu/RewardRecipes.h"
 #include "content/progression/Cards.h"
@@ -81,7 +82,7 @@ void AddDailyRewardPanel(const MenuScreen& menu)
     system.Libraries = assets->Calendars;
     system.CanCollectDailyReward = assets->CanCollect;
 
-    const auto popup = Ui::Popup::Add(menu.Popups, "DailyReward", "Daily Reward");
+    const auto popup = Ui::Popup::Add(menu.Popups, "DailyReward", FeatureName(*Chapters().DailyReward));
     auto& calendar = popup.Root.Add<DailyRewardUIController>();
     calendar.RewardSystem = system;
     popup.Body.Label("Come back every day for more!").Tint(Theme().MutedText);
@@ -99,7 +100,7 @@ void AddDailyRewardPanel(const MenuScreen& menu)
     Follow(footer.Object(), assets->CanCollect, [&ready] { ready.SetActive(assets->CanCollect->Value()); });
 
     const SideButton side =
-        menu.AddSideButton(MenuSide::Left, "OpenDailyReward", "UnlockDaily", "Daily", Chapters().DailyReward);
+        menu.AddSideButton(MenuSide::Left, "OpenDailyReward", "UnlockDaily", Chapters().DailyReward);
     side.Button.Opens(popup.Root);
     side.Dots.Follow({assets->CanCollect});
 }

@@ -149,7 +149,7 @@ SceneObject& AddResults(const Builder& parent)
     grid.Block().SetMaxSize({INFINITE, 1400});
 
     auto& panel = popup.Root.Add<ForgeResultPanel>();
-    panel.EquipmentViewPrefab = CardTemplate(CardKind::ForgeResult, LARGE_CARD);
+    panel.EquipmentViewPrefab = CardTemplate(CardKind::ForgeResult, LARGE_CARD, CardCaption::NameAndRarity);
     panel.EquipmentContainer = grid;
     panel.ScrollerController = grid;
     panel.ForgeResults = events->Results;

@@ -13,6 +13,8 @@ namespace Content {
 namespace {
 
 constexpr float HINT_SECONDS = 2.0f;
+/// Units above the screen's middle: over the battle page's picture, clear of the chapter's ribbon beneath it.
+constexpr float HINT_RISE = 480.0f;
 
 void SwitchOnceUnlocked(SceneObject& object, UnlockableMeta* feature, bool isActive)
 {
@@ -40,15 +42,19 @@ void HideOnceUnlocked(const Ui::Builder& block, UnlockableMeta* feature)
     SwitchOnceUnlocked(block.Object(), feature, false);
 }
 
+const std::string& FeatureName(const UnlockableMeta& feature)
+{
+    return Assets::Get<LootRewardSo>(LootRewardSo::PathOf(feature.RewardType)).Name;
+}
+
 void ShowLockedHint(const UnlockableMeta& feature)
 {
-    const auto& look = Assets::Get<LootRewardSo>(LootRewardSo::PathOf(feature.RewardType));
-    MenuEvents().Hint->SetValue(Format("Reach Chapter {} to unlock {}", feature.ChapterNo, look.Name));
+    MenuEvents().Hint->SetValue(Format("Reach Chapter {} to unlock {}", feature.ChapterNo, FeatureName(feature)));
 }
 
 void AddHintLine(const Ui::Builder& screen)
 {
-    const auto line = screen.Shape("Hint", Theme().Ink, INFINITE).Size(Ui::FIT, 130).At(Align::Center, 0, 120);
+    const auto line = screen.Shape("Hint", Theme().Ink, INFINITE).Size(Ui::FIT, 130).At(Align::Center, 0, HINT_RISE);
     line.Padding(Insets::Symmetric(56, 0)).PopsIn().Hidden();
     line.Outlined(Theme().GoldText);
     auto& text = line.Label("").Get<TextBlock>();

@@ -14,6 +14,8 @@ void AddPadlock(const Ui::Builder& target, std::string name, Game::UnlockableMet
 void ShowOnceUnlocked(const Ui::Builder& block, Game::UnlockableMeta* feature);
 void HideOnceUnlocked(const Ui::Builder& block, Game::UnlockableMeta* feature);
 
+/// What the menu calls the feature: on its button, in its hint and when it opens.
+const std::string& FeatureName(const Game::UnlockableMeta& feature);
 /// Says which chapter opens the feature.
 void ShowLockedHint(const Game::UnlockableMeta& feature);
 /// The line that shows MenuEvents().Hint.

@@ -4,8 +4,10 @@
 #include "content/menu/MenuEvents.h"
 #include "content/progression/PlayerServices.h"
 #include "content/progression/Progression.h"
+#include "content/ui/ClaimReveal.h"
 #include "game/menus/widgets/LevelUpPanel.h"
 #include "game/menus/widgets/PaidLevelRecord.h"
+#include "torvelin/decoration/ScaleEffects.h"
 
 using namespace Engine;
 using namespace Game;
@@ -16,6 +18,9 @@ namespace Content {
 namespace {
 
 constexpr float GAIN_POP_INTERVAL = 0.15f;
+constexpr int GAIN_COUNT = 3;
+/// Seconds until the last gain has grown in, and the claim may show.
+constexpr float GAINS_SHOWN_AFTER = GAIN_POP_INTERVAL * GAIN_COUNT + ScaleFromZero::DEFAULT_DURATION;
 
 /// Answers the label of the amount.
 Ui::Builder AddGain(const Ui::Builder& row, const char* name, const char* icon)
@@ -65,7 +70,9 @@ void AddLevelUpPopup(const Ui::Builder& screen)
     });
 
     SfxPlayer& claimSound = AddUiSfx(host, SoundEffects::LevelUpClaim);
-    root.Button("ClaimLevelUp", "Claim", Theme().Green).Size(560, 190).OnClick([&panel, &claimSound] {
+    const auto claim = root.Button("ClaimLevelUp", "Claim", Theme().Green).Size(560, 190);
+    claim.Add<Ui::ClaimReveal>().RevealAfter = GAINS_SHOWN_AFTER;
+    claim.OnClick([&panel, &claimSound] {
         // Closed first, since paying may open it again for the next level.
         panel.GetObject().SetActive(false);
         claimSound.Play();

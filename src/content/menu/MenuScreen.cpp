@@ -61,7 +61,7 @@ MenuScreen MenuScreen::Build()
 }
 
 SideButton MenuScreen::AddSideButton(MenuSide side, const std::string& name, std::string_view icon,
-                                     std::string_view caption, UnlockableMeta* feature) const
+                                     UnlockableMeta* feature) const
 {
     const auto place = (side == MenuSide::Left ? LeftSide : RightSide).Group(name + "Place").Size(SIDE_BUTTON_SIZE);
     const auto button = place.Button(name).Size(Ui::FILL, Ui::FILL);
@@ -69,7 +69,7 @@ SideButton MenuScreen::AddSideButton(MenuSide side, const std::string& name, std
     const Dots dots = Dots::Add(place);
     ShowOnceUnlocked(dots.Holder, feature);
     AddPadlock(place, name + "Lock", feature);
-    place.Label(caption, Theme().SmallFont).Pin(Align::Bottom, 0, -16);
+    place.Label(FeatureName(*feature), Theme().SmallFont).Pin(Align::Bottom, 0, -16);
     return {button, dots};
 }
 

@@ -3,6 +3,7 @@
 #include "content/audio/Sounds.h"
 #include "content/menu/MenuEvents.h"
 #include "content/progression/RewardGrid.h"
+#include "content/ui/ClaimReveal.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiBlock.h"
 #include "game/menus/chapters/UnlockableViews.h"
@@ -117,8 +118,8 @@ void ArrangeCards(const Ui::Builder& area, const Ui::Builder& grid, int count)
 StoreRewardsUiController& AddRewardList(const Ui::Builder& screen, const Ui::Builder& panel)
 {
     const auto area = panel.Group("RewardArea").Size(Ui::FILL, 860).AsColumn().Padding(20).Scrolling();
-    const RewardGrid grid = RewardGrid::Add(area, COLUMNS, CARD_SIZE);
-    const PlainCard xp = PlainCard::MakeXp(grid.Root.Group("XpReward").Hidden(), CARD_SIZE);
+    const RewardGrid grid = RewardGrid::Add(area, COLUMNS, CARD_SIZE, CardCaption::NameAndRarity);
+    const PlainCard xp = PlainCard::MakeXp(grid.Root.Group("XpReward").Hidden(), CARD_SIZE, grid.Caption);
 
     auto& list = screen.Add<StoreRewardsUiController>();
     list.SpawnDelay = SPAWN_DELAY;
@@ -168,6 +169,7 @@ ChestResultUiController& AddResultsPanel(const Ui::Builder& screen)
     StoreRewardsUiController& list = AddRewardList(screen, panel);
 
     const auto claim = panel.Button("ClaimRewards", "", Theme().Green).Size(560, 190);
+    list.OnViewsShown.Connect(claim.Add<Ui::ClaimReveal>(), &Ui::ClaimReveal::Reveal);
     SfxPlayer& claimSound = AddUiSfx(screen.Object(), SoundEffects::BattleRewardsClaim);
     claim.OnClick([panel, &list, &claimSound] {
         panel.Object().SetActive(false);

@@ -101,11 +101,16 @@ void AddTimeBar(const Ui::Popup& popup, QuorbyMiningPanel& panel)
     const auto bar = row.Bar("Bar", Theme().Yellow).Height(84);
     panel.ProgressBar = bar;
     panel.ProgressBarNeedle = bar.Find("Fill").Shape("Needle", Theme().Ink, INFINITE).Size(14, 100).Pin(Align::Right);
-    row.Label(Format("{}h", OfflineTimeHolder::MAX_OFFLINE_HOURS)).Tint(Theme().MutedText);
+    auto& full =
+        row.Label(Format("{}h", OfflineTimeHolder::MAX_OFFLINE_HOURS)).Tint(Theme().MutedText).Get<TextBlock>();
 
+    // Mining goes on past the bar's end while the game runs: the bar is full then, and its end names no time against
+    // the one shown.
     auto& time = bar.Label("").Get<TextBlock>();
-    RefreshWhileOpen(popup, [&time, &panel] {
-        time.SetText(TimeFormat::FormatTime(static_cast<float>(OfflineTimeHolder::OfflineSeconds())));
+    RefreshWhileOpen(popup, [&time, &full, &panel] {
+        const int seconds = OfflineTimeHolder::OfflineSeconds();
+        time.SetText(TimeFormat::FormatTime(static_cast<float>(seconds)));
+        full.Visible = seconds < OfflineTimeHolder::MAX_OFFLINE_SECONDS;
         panel.UpdateUI();
     });
 }
@@ -141,8 +146,7 @@ void AddSideButton(const MenuScreen& menu, const Ui::Popup& popup)
     opener.Panel = popup.Root.Object();
     opener.OnRefused.Connect(opener, [] { ShowLockedHint(*Chapters().Mining); });
     OnEvent(menu.Logic, assets->Open).Connect(opener, &FeatureOpener::Open);
-    const SideButton side =
-        menu.AddSideButton(MenuSide::Right, "OpenMining", "UnlockMining", "Mining", Chapters().Mining);
+    const SideButton side = menu.AddSideButton(MenuSide::Right, "OpenMining", "UnlockMining", Chapters().Mining);
     side.Button.OnClick([] { assets->Open->Raise(); });
 
     auto& dots = side.Dots.Holder.Add<QuorbyMiningNotify>();

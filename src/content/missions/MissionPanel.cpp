@@ -142,8 +142,7 @@ void AddMissionPanel(const MenuScreen& menu)
     AddBadgeBar(popup.Body, badges);
     AddList(popup.Body, panel);
 
-    const SideButton side =
-        menu.AddSideButton(MenuSide::Left, "OpenMissions", "UnlockMissions", "Missions", Chapters().Missions);
+    const SideButton side = menu.AddSideButton(MenuSide::Left, "OpenMissions", "UnlockMissions", Chapters().Missions);
     side.Button.Opens(popup.Root);
     auto& dots = AddWithFlags<MissionNotifyController>(side.Dots.Holder.Object());
     dots.RedDot = side.Dots.Red;

@@ -16,6 +16,9 @@ namespace {
 constexpr float AMOUNT_FONT = 52.0f;
 constexpr float LEVEL_FONT = 48.0f;
 constexpr float BADGE_SIZE = 60.0f;
+/// Of a card's face: room for a name and a rarity beneath it, and how far a long name may reach past its sides.
+constexpr float CAPTION_HEIGHT = 84.0f;
+constexpr float CAPTION_OVERHANG = 24.0f;
 
 /// Scales a face, which is laid out at NORMAL_CARD, to the block on this object.
 class CardFitter final : public Component {
@@ -40,15 +43,30 @@ private:
     float _size = NORMAL_CARD;
 };
 
-/// The block that everything on a card goes in.
-Builder AddFace(const Builder& root, float size)
+/// The block that everything on a card goes in. A captioned card has room beneath it, so that it lines up with others
+/// that name an item there.
+Builder AddFace(const Builder& root, float size, CardCaption caption = CardCaption::None)
 {
-    const Builder face = root.Size(size).Group("Face").Size(NORMAL_CARD);
+    const float captionHeight = caption == CardCaption::NameAndRarity ? CAPTION_HEIGHT : 0.0f;
+    const Builder face =
+        root.Size(size, size * (NORMAL_CARD + captionHeight) / NORMAL_CARD).Group("Face").Size(NORMAL_CARD);
     auto& fitter = root.Add<CardFitter>();
     fitter.Card = root;
     fitter.Face = face;
     fitter.Fit(size);
-    return face;
+    if (captionHeight == 0.0f) {
+        return face;
+    }
+    face.Height(NORMAL_CARD + captionHeight).AsColumn(0);
+    return face.Group("Card").Size(NORMAL_CARD);
+}
+
+/// Names the item and its rarity beneath a captioned card.
+void AddCaption(const Builder& card, EquipmentVisualCore& visuals)
+{
+    const Builder face(*card.Object().Parent());
+    visuals.NameText = face.Label("", Theme().SmallFont).Width(NORMAL_CARD + CAPTION_OVERHANG);
+    visuals.RarityText = face.Label("", Theme().SmallestFont);
 }
 
 /// A round sign on a corner of the face.
@@ -96,7 +114,7 @@ struct ItemCard {
 };
 
 template <class Controller>
-auto MakeItemCard(const Builder& root, float size)
+auto MakeItemCard(const Builder& root, float size, CardCaption caption = CardCaption::None)
 {
     using Visuals = std::remove_reference_t<decltype(std::declval<Controller>().GetVisuals())>;
     auto& visuals = root.Add<ItemView>().SetVisuals<Visuals>();
@@ -104,7 +122,10 @@ auto MakeItemCard(const Builder& root, float size)
     visuals.RarityColors = Progression().RarityColors;
     visuals.CategoryIconLibrary = Progression().CategoryIcons;
 
-    const Builder face = AddFace(root, size);
+    const Builder face = AddFace(root, size, caption);
+    if (caption != CardCaption::None) {
+        AddCaption(face, visuals);
+    }
     visuals.ItemBg = face.Icon("CardCommon", NORMAL_CARD).Named("Frame");
     visuals.IconImage = face.Icon(nullptr, 156).At(Align::Center, 0, 8);
     const Builder category = AddBadge(face, "Category", Align::TopLeft);
@@ -114,9 +135,9 @@ auto MakeItemCard(const Builder& root, float size)
 }
 
 template <class Controller>
-auto MakeLevelledCard(const Builder& root, float size)
+auto MakeLevelledCard(const Builder& root, float size, CardCaption caption = CardCaption::None)
 {
-    const auto card = MakeItemCard<Controller>(root, size);
+    const auto card = MakeItemCard<Controller>(root, size, caption);
     card.Shown.LevelText = AddLevel(card.Face);
     return card;
 }
@@ -152,6 +173,7 @@ void MakeForgeCard(const Builder& root, float size)
     card.Shown.IsEquippedIcon = AddEquippedMark(card.Face);
     card.Shown.CanMergeIcon = AddHint(card.Face, "CanMerge", "MarkMerge", Theme().Orange);
 
+    card.Shown.CannotJoinCover = card.Face.Shape("CannotJoin", Theme().Dimmer, Theme().CardRadius).Hidden();
     const Builder cover = card.Face.Shape("IsSelected", Theme().Dimmer, Theme().CardRadius).Hidden();
     cover.Icon("Tick", 110);
     card.Shown.IsSelectedIcon = cover;
@@ -166,35 +188,35 @@ void MakeForgeSlotCard(const Builder& root, float size)
 }
 
 template <class Visuals>
-void MakeMoneyCard(const Builder& root, std::string_view icon, float size)
+void MakeMoneyCard(const Builder& root, std::string_view icon, float size, CardCaption caption)
 {
-    root.Add<ItemView>().SetVisuals<Visuals>().CountText = PlainCard::Make(root, icon, size).Count;
+    root.Add<ItemView>().SetVisuals<Visuals>().CountText = PlainCard::Make(root, icon, size, caption).Count;
 }
 
-void MakeKeyCard(const Builder& root, float size)
+void MakeKeyCard(const Builder& root, float size, CardCaption caption)
 {
-    const PlainCard card = PlainCard::Make(root, "KeyBronze", size);
+    const PlainCard card = PlainCard::Make(root, "KeyBronze", size, caption);
     auto& visuals = root.Add<ItemView>().SetVisuals<KeyVisual>();
     visuals.ImageLibrary = Progression().KeyImages;
     visuals.ImageBlock = card.Icon;
     visuals.AmountTextBlock = card.Count;
 }
 
-void MakeTokenCard(const Builder& root, float size)
+void MakeTokenCard(const Builder& root, float size, CardCaption caption)
 {
-    const PlainCard card = PlainCard::Make(root, "TokenAny", size);
+    const PlainCard card = PlainCard::Make(root, "TokenAny", size, caption);
     auto& visuals = root.Add<ItemView>().SetVisuals<UpgradeTokenVisual>();
     visuals.IconBlock = card.Icon;
     visuals.CountText = card.Count;
 }
 
-void MakeCard(const Builder& root, CardKind kind, float size)
+void MakeCard(const Builder& root, CardKind kind, float size, CardCaption caption)
 {
     switch (kind) {
     case CardKind::Forge:
         return MakeForgeCard(root, size);
     case CardKind::ForgeResult:
-        MakeLevelledCard<ForgeResultEquipmentVisualController>(root, size);
+        MakeLevelledCard<ForgeResultEquipmentVisualController>(root, size, caption);
         return;
     case CardKind::ForgeSlot:
         return MakeForgeSlotCard(root, size);
@@ -204,7 +226,7 @@ void MakeCard(const Builder& root, CardKind kind, float size)
     case CardKind::Inventory:
         return MakeInventoryCard(root, size);
     case CardKind::RewardPanel:
-        MakeItemCard<RewardPanelEquipmentVisualController>(root, size);
+        MakeItemCard<RewardPanelEquipmentVisualController>(root, size, caption);
         return;
     case CardKind::Salvage:
         MakeLevelledCard<SalvageEquipmentVisualController>(root, size);
@@ -212,13 +234,13 @@ void MakeCard(const Builder& root, CardKind kind, float size)
     case CardKind::Slot:
         return MakeSlotCard(root, size);
     case CardKind::Coin:
-        return MakeMoneyCard<CoinVisual>(root, "CoinStack", size);
+        return MakeMoneyCard<CoinVisual>(root, "CoinStack", size, caption);
     case CardKind::Gem:
-        return MakeMoneyCard<GemVisual>(root, "GemCluster", size);
+        return MakeMoneyCard<GemVisual>(root, "GemCluster", size, caption);
     case CardKind::Key:
-        return MakeKeyCard(root, size);
+        return MakeKeyCard(root, size, caption);
     case CardKind::Token:
-        return MakeTokenCard(root, size);
+        return MakeTokenCard(root, size, caption);
     }
 }
 
@@ -226,9 +248,10 @@ std::string NameOf(CardKind kind) { return Format("{}Card", EnumName(kind)); }
 
 } // namespace
 
-Prefab CardTemplate(CardKind kind, float size)
+Prefab CardTemplate(CardKind kind, float size, CardCaption caption)
 {
-    return {NameOf(kind), [kind, size](SceneObject& object) { MakeCard(Builder(object), kind, size); }};
+    return {NameOf(kind),
+            [kind, size, caption](SceneObject& object) { MakeCard(Builder(object), kind, size, caption); }};
 }
 
 Builder AddCard(const Builder& parent, CardKind kind, float size)
@@ -236,18 +259,18 @@ Builder AddCard(const Builder& parent, CardKind kind, float size)
     return Builder(CardTemplate(kind, size).Instantiate(&parent.Object().GetTransform()));
 }
 
-PlainCard PlainCard::Make(const Builder& root, std::string_view icon, float size)
+PlainCard PlainCard::Make(const Builder& root, std::string_view icon, float size, CardCaption caption)
 {
-    const Builder face = AddFace(root, size);
+    const Builder face = AddFace(root, size, caption);
     face.Icon("CardPlain", NORMAL_CARD).Named("Frame");
     const Builder picture = face.Icon(icon, 138).At(Align::Center, 0, 18);
     const Builder count = face.Label("", AMOUNT_FONT).Named("Count").Size(172, 60).At(Align::Bottom, 0, 14);
     return {root, picture, count};
 }
 
-PlainCard PlainCard::MakeXp(const Ui::Builder& root, float size)
+PlainCard PlainCard::MakeXp(const Ui::Builder& root, float size, CardCaption caption)
 {
-    const PlainCard card = Make(root, "Xp", size);
+    const PlainCard card = Make(root, "Xp", size, caption);
     card.Icon.Label("XP", AMOUNT_FONT).At(Align::TopLeft, -16, 12).Tint(Theme().GoldText);
     return card;
 }

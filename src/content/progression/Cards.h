@@ -11,6 +11,10 @@ namespace Content {
 inline constexpr float NORMAL_CARD = 200.0f;
 inline constexpr float LARGE_CARD = 280.0f;
 
+/// What a card says beneath its picture. A card that shows an item just won or made names it and its rarity; a card of
+/// an amount leaves the same room, so that they line up.
+enum class CardCaption { None, NameAndRarity };
+
 /// A card's root holds an ItemView with the visuals of its kind.
 enum class CardKind {
     // Items; the root also holds that kind's controller.
@@ -32,7 +36,7 @@ ENGINE_ENUM_NAMES(CardKind, Forge, ForgeResult, ForgeSlot, InfoPanel, Inventory,
                   Key, Token)
 
 /// For lists, and for the components that make their own views.
-Engine::Prefab CardTemplate(CardKind kind, float size = NORMAL_CARD);
+Engine::Prefab CardTemplate(CardKind kind, float size = NORMAL_CARD, CardCaption caption = CardCaption::None);
 
 /// One in place: `panel.CoinView = AddCard(row, CardKind::Coin);`
 Ui::Builder AddCard(const Ui::Builder& parent, CardKind kind, float size = NORMAL_CARD);
@@ -44,9 +48,10 @@ struct PlainCard {
     Ui::Builder Count; ///< An empty label.
 
     /// Makes `root` the card: `PlainCard::Make(row.Group("Tokens"), "TokenAny")`.
-    static PlainCard Make(const Ui::Builder& root, std::string_view icon, float size = NORMAL_CARD);
+    static PlainCard Make(const Ui::Builder& root, std::string_view icon, float size = NORMAL_CARD,
+                          CardCaption caption = CardCaption::None);
     /// Tagged, since its star alone does not say what it is.
-    static PlainCard MakeXp(const Ui::Builder& root, float size = NORMAL_CARD);
+    static PlainCard MakeXp(const Ui::Builder& root, float size = NORMAL_CARD, CardCaption caption = CardCaption::None);
 };
 
 } // namespace Content

@@ -34,7 +34,7 @@ void AddCardOf(const RewardGrid& grid, const LootRewardCore& reward)
         Spawn<GemVisual>(grid, grid.Gem).Bind(reward.Amount);
     } else {
         const LootRewardSo& look = Require(reward.Data(), "reward asset");
-        const PlainCard card = PlainCard::MakeXp(grid.Root.Group(look.Name), grid.CardSize);
+        const PlainCard card = PlainCard::MakeXp(grid.Root.Group(look.Name), grid.CardSize, grid.Caption);
         card.Icon.Get<UiBlock2D>().SetImage(look.Icon);
         const bool isXp = reward.GetRewardType() == LootRewards::Xp;
         card.Count.Get<TextBlock>().SetText(isXp ? Format("x{}", reward.Amount) : look.Name);
@@ -43,15 +43,16 @@ void AddCardOf(const RewardGrid& grid, const LootRewardCore& reward)
 
 } // namespace
 
-RewardGrid RewardGrid::Add(const Ui::Builder& parent, int columns, float cardSize)
+RewardGrid RewardGrid::Add(const Ui::Builder& parent, int columns, float cardSize, CardCaption caption)
 {
     return {.Root = parent.Group("Rewards").Height(Ui::FIT).AsGrid(columns, cardSize * GAP_PER_CARD_SIZE),
             .CardSize = cardSize,
-            .Equipment = CardTemplate(CardKind::RewardPanel, cardSize),
-            .Coin = CardTemplate(CardKind::Coin, cardSize),
-            .Gem = CardTemplate(CardKind::Gem, cardSize),
-            .Key = CardTemplate(CardKind::Key, cardSize),
-            .Token = CardTemplate(CardKind::Token, cardSize)};
+            .Caption = caption,
+            .Equipment = CardTemplate(CardKind::RewardPanel, cardSize, caption),
+            .Coin = CardTemplate(CardKind::Coin, cardSize, caption),
+            .Gem = CardTemplate(CardKind::Gem, cardSize, caption),
+            .Key = CardTemplate(CardKind::Key, cardSize, caption),
+            .Token = CardTemplate(CardKind::Token, cardSize, caption)};
 }
 
 void RewardGrid::Show(const RewardList& rewards) const

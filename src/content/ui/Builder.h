@@ -137,7 +137,8 @@ public:
     Builder Card(std::string name, const Swatch& swatch = Theme().Card) const;
     /// A dark hollow in a panel.
     Builder Well(std::string name) const;
-    /// The gradient with its drifting pattern.
+    /// The gradient with its drifting pattern. Like Dimmer, it makes a panel of this block unless it is a screen: a
+    /// panel takes no taps while it opens or closes (see TransitionGuard).
     Builder Backdrop(const Swatch& swatch = Theme().Backdrop) const;
     /// Darkens and blocks everything beneath.
     Builder Dimmer(std::string name = "Dimmer") const;

@@ -1,8 +1,18 @@
 #include "content/ui/Popup.h"
 
+#include "engine/ui/TransitionGuard.h"
+
+using namespace Engine;
 using namespace Torvelin;
 
 namespace Content::Ui {
+
+namespace {
+
+/// Seconds of real time for which a tap beside a new panel is taken for a stray one, not for a wish to close it.
+constexpr float BACKDROP_GRACE = 0.8f;
+
+} // namespace
 
 Popup Popup::Add(const Builder& parent, const std::string& name, std::string_view title)
 {
@@ -21,7 +31,12 @@ Popup Popup::AddUnwired(const Builder& parent, const std::string& name, std::str
     const Builder body = panel.Column("Body").Padding({44, 44, 130, 52});
     const Builder ribbon = panel.Ribbon(title).Width(680).Pin(Align::Top);
     const Builder close = panel.IconButton("Close" + name, "Close", Theme().Red).Pin(Align::TopRight, -36, -20);
-    dimmer.OnClick([&button = close.Get<TorvelinButton>()] { button.OnClick.Invoke(); });
+    auto& guard = root.Get<TransitionGuard>();
+    dimmer.OnClick([&guard, &button = close.Get<TorvelinButton>()] {
+        if (guard.SecondsShown() >= BACKDROP_GRACE) {
+            button.OnClick.Invoke();
+        }
+    });
     return {root, ribbon.Find("Caption"), body, close};
 }
 

@@ -9,7 +9,8 @@ struct Popup {
     Builder Root;
     Builder Title; ///< The label.
     Builder Body;  ///< A column that the panel grows with.
-    Builder Close; ///< The button "Close" + name. A tap on the dimmer does whatever it does.
+    /// The button "Close" + name. A tap on the dimmer does whatever it does, once the popup has been open a moment.
+    Builder Close;
 
     /// Its Close only hides it.
     static Popup Add(const Builder& parent, const std::string& name, std::string_view title);

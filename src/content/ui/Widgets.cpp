@@ -7,6 +7,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/effects/Spin.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/ScreenSpace.h"
+#include "engine/ui/TransitionGuard.h"
 #include "game/menus/widgets/DecorativeMotions.h"
 #include "torvelin/bars/TorvelinProgressBar.h"
 #include "torvelin/buttons/TorvelinToggle.h"
@@ -26,6 +28,15 @@ constexpr float RAY_ALPHA = 0.55f;
 Builder AddFace(const Builder& parent, std::string name, const Swatch& swatch, float radius)
 {
     return parent.Shape(std::move(name), swatch.Main, radius).Outlined().Paint(swatch);
+}
+
+/// A panel that covers what lies beneath takes no taps while it opens or closes. A screen does not come and go.
+void SettlesAsItComesAndGoes(const Builder& panel)
+{
+    if (dynamic_cast<const ScreenSpace*>(&panel.Block()) == nullptr &&
+        !panel.Object().GetComponent<TransitionGuard>()) {
+        panel.Add<TransitionGuard>();
+    }
 }
 
 } // namespace
@@ -55,6 +66,7 @@ Builder Builder::Well(std::string name) const { return Shape(std::move(name), Th
 
 Builder Builder::Backdrop(const Swatch& swatch) const
 {
+    SettlesAsItComesAndGoes(*this);
     const Builder backdrop = Shape("Backdrop", swatch.Light).Floating().BlocksTouches();
     backdrop.Get<UiBlock2D>().Gradient = {.Enabled = true, .Color = swatch.Dark};
 
@@ -69,6 +81,7 @@ Builder Builder::Backdrop(const Swatch& swatch) const
 
 Builder Builder::Dimmer(std::string name) const
 {
+    SettlesAsItComesAndGoes(*this);
     return Shape(std::move(name), Theme().Dimmer).Floating().BlocksTouches();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/GestureRecognizer.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Scroller.h"
+#include "engine/ui/TransitionGuard.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine::UiQueries {
@@ -42,6 +43,10 @@ UiBlock* FindTouched(UiBlock& block, Vector3 world)
     const bool isInside = Contains(block, world);
     if (!isInside && block.Mask() != nullptr && block.Mask()->Clip) {
         return nullptr;
+    }
+    if (const Ref<TransitionGuard> guard = block.GetComponent<TransitionGuard>();
+        isInside && guard && guard->IsOpening()) {
+        return &block;
     }
     for (UiBlock* child : block.ChildBlocks() | std::views::reverse) {
         if (UiBlock* touched = FindTouched(*child, world)) {
@@ -100,7 +105,7 @@ Rect VisibleRect(const UiBlock& block)
 Ref<UiBlock> HitTest(Vector2 pixels)
 {
     UiSystem::Get().Flush();
-    if (!ScreenContentRect().Contains(pixels)) {
+    if (!ScreenContentRect().Contains(pixels) || TransitionGuard::IsAnyClosing()) {
         return nullptr;
     }
     for (ScreenSpace* screen : UiSystem::Get().Screens() | std::views::reverse) {

@@ -10,7 +10,8 @@ Rect ScreenRect(const UiBlock& block);
 /// The part of ScreenRect that is on the screen and not clipped away; empty when the block is inactive or a mask has
 /// faded it out.
 Rect VisibleRect(const UiBlock& block);
-/// The topmost block that takes a touch there: one with an enabled recogniser or scroller, or that blocks touches.
+/// The topmost block that takes a touch there: one with an enabled recogniser or scroller, or that blocks touches, or
+/// a panel that is still opening. None while a panel is closing.
 Ref<UiBlock> HitTest(Vector2 pixels);
 /// The texts that are not empty, transparent, clipped away or behind an opaque full-screen block; back to front.
 std::vector<Ref<TextBlock>> VisibleTexts();

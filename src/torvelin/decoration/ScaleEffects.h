@@ -16,7 +16,8 @@ public:
     bool X = true;
     bool Y = true;
     bool Z = true;
-    float DurationInSec = 0.25f;
+    static constexpr float DEFAULT_DURATION = 0.25f;
+    float DurationInSec = DEFAULT_DURATION;
     bool RandomDelay = false; ///< Waits MinDelay..MaxDelay in place of Delay.
     float Delay = 0.0f;
     float MinDelay = 0.0f;

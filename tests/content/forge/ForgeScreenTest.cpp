@@ -1,6 +1,9 @@
 #include "content/equipment/MenuItemsTest.h"
 #include "content/progression/Progression.h"
+#include "engine/ui/ItemView.h"
+#include "engine/ui/UiQueries.h"
 #include "game/progression/forge/ForgeAreaController.h"
+#include "game/progression/visuals/EquipmentVisuals.h"
 #include "torvelin/currency/BalanceManager.h"
 
 using namespace Engine;
@@ -42,6 +45,21 @@ protected:
     }
 
     Names Target() const { return Describe(Shown("TargetSocket")); }
+
+    /// The items of the grid that a tap would place, and those that it would not.
+    std::pair<EquipmentList, EquipmentList> PickableAndNot() const
+    {
+        const std::vector<Ref<UiBlock>> tappable = UiQueries::TappableBlocks();
+        std::pair<EquipmentList, EquipmentList> items;
+        for (const auto& view : Find("ForgeGrid").GetComponentsInChildren<ItemView>()) {
+            const auto& visuals = view->GetVisuals<ForgeEquipmentVisual>();
+            const bool isPickable = std::ranges::count(tappable, view->GetObject().GetComponent<UiBlock>()) > 0;
+            EXPECT_NE(isPickable, visuals.IsSelectedIcon->IsActiveSelf() || visuals.CannotJoinCover->IsActiveSelf())
+                << "a card that takes no tap looks so";
+            (isPickable ? items.first : items.second).push_back(visuals.Equipment);
+        }
+        return items;
+    }
 };
 
 TEST_F(ForgeScreenTest, KeepsTheHighestLevelAndRefundsTheOthers)
@@ -53,7 +71,9 @@ TEST_F(ForgeScreenTest, KeepsTheHighestLevelAndRefundsTheOthers)
     EXPECT_FALSE(IsShown("ForgeOne"));
     Place({guns[2]});
 
-    Do("tap ForgeOne");
+    EXPECT_TRUE(PickableAndNot().first.empty()) << "the slots are full";
+
+    Do("tap ForgeOne\n wait 0.5\n expect Uncommon");
     EXPECT_EQ(Owned(), Names{"Uncommon 5"});
     EXPECT_EQ(Describe(Shown("ForgedItems")), Names{"Uncommon 5"});
     EXPECT_EQ(BalanceManager::CurrentCoinBalance(), guns[0]->Data->UpgradeData.GetBulkUpgradeCost(3).Cost);
@@ -69,9 +89,12 @@ TEST_F(ForgeScreenTest, TakesOnlyTwinsAndRemakesTheTargetWhenOneIsTakenOut)
     Give("ScoutVest");
     OpenForge();
 
-    Place({high, low, rarer, bow});
-    EXPECT_EQ(Shown("ForgeSlots"), (EquipmentList{high, low}));
+    Place({high});
     EXPECT_EQ(Shown("ForgeGrid").size(), 4u) << "only weapons";
+    EXPECT_EQ(PickableAndNot().first, EquipmentList{low});
+    Place({low});
+    EXPECT_EQ(Shown("ForgeSlots"), (EquipmentList{high, low}));
+    EXPECT_EQ(PickableAndNot().second.size(), 4u);
 
     Do("tap Placed1");
     EXPECT_EQ(Target(), Names{"Uncommon 3"});
@@ -81,7 +104,7 @@ TEST_F(ForgeScreenTest, TakesOnlyTwinsAndRemakesTheTargetWhenOneIsTakenOut)
 
     Do("tap Placed2\n wait 0.1\n expect Pick three");
     EXPECT_EQ(Target(), Names{});
-    EXPECT_EQ(Shown("ForgeGrid").size(), 5u);
+    EXPECT_EQ(PickableAndNot().first.size(), 5u);
 
     Place({bow});
     Do("tap CloseForge");

@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiBlock2D.h"
+#include "engine/ui/UiQueries.h"
 #include "game/battle/weapons/WeaponDataSoBase.h"
 #include "game/battle/weapons/WeaponObjectBase.h"
 #include "game/menus/rewards/RewardContainer.h"
@@ -15,11 +16,14 @@
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
 #include "game/progression/stats/PlayerLevelUpBuffs.h"
 #include "game/progression/stats/PlayerStatController.h"
+#include "game/progression/tokens/PlayerTokenHolderController.h"
 #include "game/progression/tokens/UpgradeToken.h"
+#include "game/progression/tokens/UpgradeTokenHolder.h"
 #include "game/progression/values/GameRefValues.h"
 #include "game/progression/xp/PlayerXpController.h"
 #include "support/FakeServices.h"
 #include "torvelin/currency/BalanceManager.h"
+#include "torvelin/hud/FlyingIcons.h"
 
 using namespace Content;
 using namespace Engine;
@@ -47,7 +51,7 @@ protected:
         for (Transform* card : Find("RewardArea").FindChild("Rewards")->GetTransform().Children()) {
             if (card->GetObject().IsActiveSelf()) {
                 const auto texts = card->GetObject().GetComponentsInChildren<TextBlock>();
-                cards.push_back(texts.empty() ? "item" : texts.back()->Text());
+                cards.push_back(texts.back()->Text());
             }
         }
         return cards;
@@ -83,7 +87,7 @@ TEST_F(MainMenuScreen, TheResultsAreSummedByKindInAFixedOrderAndPaidOnTheClaim)
     OpenMenu();
     Queue<TokenReward>(&Assets::Get<UpgradeToken>("Pet")).Amount = 9;
     Queue<TokenReward>(&Assets::Get<UpgradeToken>("Weapon")).Amount = 2;
-    Queue<EquipmentReward>(&Assets::Get<EquipmentDataSo>("Bow"));
+    const EquipmentInstance& bow = *Queue<EquipmentReward>(&Assets::Get<EquipmentDataSo>("Bow")).Equipment;
     Queue<KeyReward>(1).SetChestType(CrateTypes::Silver);
     Queue<GemReward>(30);
     Queue<CoinReward>(5);
@@ -93,7 +97,9 @@ TEST_F(MainMenuScreen, TheResultsAreSummedByKindInAFixedOrderAndPaidOnTheClaim)
     Queue<XpReward>(8);
     MenuEvents().OpenResults->Raise();
     ASSERT_TRUE(Play("wait 2"));
-    EXPECT_EQ(ResultCards(), (std::vector<std::string>{"8", "x255", "x30", "3", "item", "x6", "x9"}));
+    const std::string rarity(EnumName(bow.Rarity));
+    EXPECT_EQ(ResultCards(), (std::vector<std::string>{"8", "x255", "x30", "3", rarity, "x6", "x9"}));
+    EXPECT_TRUE(Play("expect " + bow.Data->Name));
     EXPECT_EQ(Coins(), 0);
 
     ASSERT_TRUE(Play("tap ClaimRewards\n wait 0.1"));
@@ -103,6 +109,22 @@ TEST_F(MainMenuScreen, TheResultsAreSummedByKindInAFixedOrderAndPaidOnTheClaim)
     MenuEvents().OpenResults->Raise();
     ASSERT_TRUE(Play("wait 1\n expect Everything is collected.\n tap ClaimRewards\n tap ChaptersTab"));
     EXPECT_EQ(Coins(), 255);
+}
+
+TEST_F(MainMenuScreen, AHugeClaimIsPaidWholeWithoutAFlightForEachReward)
+{
+    OpenMenu();
+    auto* token = &Assets::Get<UpgradeToken>("Pet");
+    const UpgradeTokenHolder& holder = *PlayerTokenHolderController::Instance()->GetTokenHolder(token);
+    const int before = holder.CurrentAmount();
+    constexpr int REWARDS = 1000;
+    for (int count = 0; count < REWARDS; ++count) {
+        Queue<TokenReward>(token).Amount = 1;
+    }
+    StoreRewardHolder::AfterClaimedRewards();
+    EXPECT_EQ(holder.CurrentAmount(), before + REWARDS);
+    const auto flights = SceneObject::FindAll<FlyingUiIcon>();
+    EXPECT_LE(std::ranges::count_if(flights, [](const auto& flight) { return flight->IsActiveAndEnabled(); }), 100);
 }
 
 TEST_F(MainMenuScreen, TheResultsShowOnlyTheCrateBeingOpened)
@@ -157,7 +179,7 @@ TEST_F(MainMenuScreen, TheMenuIsBlockedDuringAnAdvanceAndFreedByAChapterThatOpen
 {
     OpenMenu("set-save CurrentChapter 4\n set-save Chapter_3_currentWinCount 6\n"
              "set-save Chapter_3_2_isClaimed true\n set-save Chapter_3_4_isClaimed true");
-    ASSERT_TRUE(Play("tap ClaimChest\n wait 1\n tap ClaimRewards\n wait 2"));
+    ASSERT_TRUE(Play("tap ClaimChest\n wait 2\n tap ClaimRewards\n wait 2"));
     EXPECT_FALSE(Play("tap ChaptersTab"));
     ASSERT_TRUE(Play("wait 0.5\n expect Chapter 5\n expect-not Unlocked!\n tap ChaptersTab\n tap BattleTab"));
 
@@ -182,7 +204,7 @@ TEST_F(MainMenuScreen, TheLastChapterNeverAdvancesNorShowsAsCleared)
     OpenMenu("set-save CurrentChapter 6\n set-save Chapter_5_currentWinCount 10\n set-save Chapter_5_2_isClaimed true\n"
              "set-save Chapter_5_5_isClaimed true\n set-save Chapter_5_7_isClaimed true");
     auto& analytics = Analytics::Install<Testing::FakeAnalytics>();
-    EXPECT_TRUE(Play("tap ClaimChest\n wait 1\n tap ClaimRewards\n tap ChaptersTab\n wait 0.5\n expect You are here"));
+    EXPECT_TRUE(Play("tap ClaimChest\n wait 2\n tap ClaimRewards\n tap ChaptersTab\n wait 0.5\n expect You are here"));
     EXPECT_TRUE(analytics.Events.empty());
 }
 
@@ -222,6 +244,18 @@ TEST_F(MainMenuScreen, TheSelectedTabWidensAndALockedOneRefuses)
         const bool isSelected = tab == MenuTab::Chapters;
         EXPECT_NEAR(Find<UiBlock>(name + "Tab").CalculatedSizePercent().X, isSelected ? 0.3f : 0.175f, 1e-3f) << name;
         EXPECT_EQ(Find(name + "Page").IsActiveSelf(), isSelected) << name;
+    }
+}
+
+TEST_F(MainMenuScreen, ALockedFeatureIsCalledWhatItsButtonSaysAndTheHintLeavesTheChapterInSight)
+{
+    OpenMenu();
+    const Rect ribbon = UiQueries::ScreenRect(*Find("ChapterBadge").FindChild("Ribbon")->GetComponent<UiBlock>());
+    for (const std::string button : {"OpenDailyReward", "OpenMissions", "OpenMining"}) {
+        const TextBlock& caption = *Find(button + "Place").FindChild("Label")->GetComponent<TextBlock>();
+        ASSERT_TRUE(Play("tap " + button + "Lock\n wait 0.5"));
+        EXPECT_TRUE(Find<TextBlock>("Hint").Text().ends_with(" to unlock " + caption.Text())) << button;
+        EXPECT_FALSE(UiQueries::ScreenRect(*Find("Hint").GetComponent<UiBlock>()).Overlaps(ribbon)) << button;
     }
 }
 

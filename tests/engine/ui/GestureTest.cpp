@@ -2,6 +2,7 @@
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/GestureRecognizer.h"
 #include "engine/ui/Scroller.h"
+#include "engine/ui/TransitionGuard.h"
 #include "engine/ui/UiBlock2D.h"
 #include "engine/ui/UiQueries.h"
 #include "support/UiTest.h"
@@ -111,6 +112,37 @@ TEST_F(UiGestureTest, NothingIsPressedWhileTheEventSystemIsOff)
     Make<InputEventSystem>().SetEnabled(false);
     Tap({0, 0});
     EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(UiGestureTest, APanelTakesNoTapsWhileItOpensOrCloses)
+{
+    Listen(AddButton(Screen, 1242, 2688), "beneath-");
+    UiBlock& panel = AddBlock(Screen, 600, 600);
+    Listen(AddButton(panel, 200, 200), "panel-");
+    auto& guard = panel.GetObject().Add<TransitionGuard>();
+    panel.GetObject().SetActive(false);
+    RunFor(guard.ClosingSeconds);
+
+    // Opening: the panel's area takes every tap and passes none on; beside it, taps go on as ever.
+    panel.GetObject().SetActive(true);
+    Tap({0, 0});
+    Tap({250, 0});
+    Tap({500, 0});
+    EXPECT_EQ(Heard(), "beneath-press beneath-release beneath-click ");
+    RunFor(guard.OpeningSeconds);
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "panel-press panel-release panel-click ");
+
+    // Closing: for a moment nothing anywhere takes a tap, not even what it uncovered.
+    panel.GetObject().SetActive(false);
+    Tap({0, 0});
+    Tap({500, 0});
+    EXPECT_EQ(Heard(), "");
+    EXPECT_TRUE(TransitionGuard::IsAnySettling());
+    RunFor(guard.ClosingSeconds);
+    EXPECT_FALSE(TransitionGuard::IsAnySettling());
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "beneath-press beneath-release beneath-click ");
 }
 
 TEST_F(UiGestureTest, ADragScrollsInsteadOfClickingAndGlidesOn)

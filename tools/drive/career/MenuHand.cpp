@@ -5,6 +5,8 @@
 #include "engine/core/Format.h"
 #include "engine/ui/UiQueries.h"
 
+#include <algorithm>
+
 using namespace Engine;
 
 namespace Drive {
@@ -28,6 +30,7 @@ MenuHand::Choice MenuHand::Named(std::string_view name)
 
 void MenuHand::Tap(std::string_view what)
 {
+    _driver.WaitForStillScreen();
     _driver.Tap(Screen::Locate(what));
     _driver.Wait(AFTER_A_TAP);
 }
@@ -59,13 +62,22 @@ void MenuHand::TapInList(std::string_view list, const Choice& isWanted)
 
 int MenuHand::ClaimPanels()
 {
+    // A claim comes up only once the rewards it pays have been shown.
+    const auto isClaimComing = [] {
+        return std::ranges::any_of(SceneObject::FindAll<UiBlock>(), [](const Ref<UiBlock>& block) {
+            return block->GetObject().Name == "ClaimRewards" && block->IsActiveAndEnabled() &&
+                   UiQueries::VisibleRect(*block).IsEmpty();
+        });
+    };
     int claimed = 0;
-    _driver.Wait(PANEL_OPENING);
-    while (TryTap("ClaimLevelUp") || TryTap("ClaimRewards")) {
-        ++claimed;
+    for (;;) {
         _driver.Wait(PANEL_OPENING);
+        _driver.WaitUntil([&] { return !isClaimComing(); }, PANEL_OPENING);
+        if (!TryTap("ClaimLevelUp") && !TryTap("ClaimRewards")) {
+            return claimed;
+        }
+        ++claimed;
     }
-    return claimed;
 }
 
 void MenuHand::Swipe(std::string_view list, float direction)

@@ -24,7 +24,8 @@ constexpr float POP_SECONDS = 0.2f;
 
 void StoreRewardsUiController::SpawnRewardViews()
 {
-    Tweens::DelayedCall(*this, SpawnDelay, [this] { Spawn(); });
+    _spawning.Kill();
+    _spawning = Tweens::DelayedCall(*this, SpawnDelay, [this] { Spawn(); });
 }
 
 void StoreRewardsUiController::ClaimButtonClicked()
@@ -43,6 +44,7 @@ void StoreRewardsUiController::ClearViews()
     }
     XpRewardView->SetActive(false);
     _spawnedViews.clear();
+    _spawning.Kill();
 }
 
 void StoreRewardsUiController::Created() { StoreRewardHolder::ResetRewards(); }
@@ -102,7 +104,7 @@ void StoreRewardsUiController::SpawnTokens()
     }
 }
 
-void StoreRewardsUiController::PopIn() const
+void StoreRewardsUiController::PopIn()
 {
     float delay = FIRST_POP_DELAY;
     for (const Ref<Transform>& view : _spawnedViews) {
@@ -111,6 +113,8 @@ void StoreRewardsUiController::PopIn() const
         Tweens::Scale(*view, 1.0f, POP_SECONDS).SetEase(Ease::OutBack).SetDelay(delay);
         delay += POP_INTERVAL;
     }
+    const float shownAfter = _spawnedViews.empty() ? 0.0f : delay - POP_INTERVAL + POP_SECONDS;
+    _spawning = Tweens::DelayedCall(*this, shownAfter, [this] { OnViewsShown.Invoke(); });
 }
 
 void ChestResultUiController::Enabled()

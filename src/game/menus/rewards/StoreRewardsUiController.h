@@ -2,6 +2,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 class TextBlock;
@@ -27,6 +28,8 @@ public:
     Engine::Prefab UnlockableRewardView;
     Engine::Ref<Engine::Transform> RewardContainer;
     Engine::Signal<int> OnViewsSpawned; ///< With their number.
+    /// Once the last view has popped in, so that what a claim pays is on screen before it can be claimed.
+    Engine::Signal<> OnViewsShown;
 
     /// Replaces the views of an earlier call.
     void SpawnRewardViews();
@@ -40,9 +43,10 @@ private:
     void ShowXp();
     void SpawnCounts();
     void SpawnTokens();
-    void PopIn() const;
+    void PopIn();
 
     std::vector<Engine::Ref<Engine::Transform>> _spawnedViews;
+    Engine::Tween _spawning; ///< The wait for the views, then the wait for them to pop in.
 };
 
 /// Shows the picture of the crate being opened, whenever it is enabled.

@@ -7,6 +7,13 @@ using namespace Engine;
 
 namespace Game {
 
+namespace {
+
+/// Rewards of one claim that fly into their counters; the others are paid without.
+constexpr int MAX_FLIGHTS = 100;
+
+} // namespace
+
 void StoreRewardHolder::AddReward(std::shared_ptr<LootRewardCore> reward)
 {
     Require(reward.get(), "reward");
@@ -24,10 +31,14 @@ void StoreRewardHolder::AddReward(const ChapterUnlockableSo& unlockable)
 void StoreRewardHolder::AfterClaimedRewards()
 {
     // Taken off the list first and paid one by one, so a reward that fails neither loses nor repeats the others.
+    int flights = 0;
     for (const auto& reward : std::exchange(*_rewards, {})) {
         Guarded(nullptr, [&] {
             reward->Pay(1.0f);
-            reward->PlayUiAnimationNearCentre();
+            // Each flight lays out the screen's overlay anew: a mine of many hours at a high level would take minutes.
+            if (++flights <= MAX_FLIGHTS) {
+                reward->PlayUiAnimationNearCentre();
+            }
         });
     }
     // What was paid is committed with this frame, even when the claim queues more, as a chapter's advance does.

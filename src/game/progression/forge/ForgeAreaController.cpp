@@ -1,6 +1,7 @@
 #include "game/progression/forge/ForgeAreaController.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/ListView.h"
 #include "game/progression/equipment/EquipmentHelper.h"
 #include "game/progression/equipment/EquipmentInstance.h"
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
@@ -91,6 +92,9 @@ void ForgeAreaController::AddToForgeSlot(std::shared_ptr<EquipmentInstance> item
     (*slot)->SetContent(item);
     if (OfferAsTarget(*item)) {
         SetTargetView();
+    } else {
+        // Which items may still join has changed.
+        InventoryPanel->EquipmentContainer->Refresh();
     }
     UpdateForgeButton();
 }

@@ -48,6 +48,13 @@ void EquipmentVisualCore::UpdateUI()
     for (const auto& image : ColorizeImages) {
         image->Color = look.CategoryIconColor;
     }
+    if (NameText) {
+        NameText->SetText(item.Data->Name);
+    }
+    if (RarityText) {
+        RarityText->SetText(EnumName(item.Rarity));
+        RarityText->Color = look.MainColor;
+    }
     UpdateUIDetails();
 }
 

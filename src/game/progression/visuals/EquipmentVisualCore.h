@@ -24,6 +24,8 @@ public:
     Engine::Ref<Engine::UiBlock2D> CategoryImage;
     Engine::Ref<Engine::UiBlock2D> ItemBg;
     std::vector<Engine::Ref<Engine::UiBlock2D>> ColorizeImages; ///< Tinted by rarity.
+    Engine::Ref<Engine::TextBlock> NameText;                    ///< Optional: the item's name.
+    Engine::Ref<Engine::TextBlock> RarityText;                  ///< Optional: the rarity's name, in its colour.
     RarityColorLibrary* RarityColors = nullptr;
     EquipmentCategoryIconLibrary* CategoryIconLibrary = nullptr;
 

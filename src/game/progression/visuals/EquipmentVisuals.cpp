@@ -1,6 +1,7 @@
 #include "game/progression/visuals/EquipmentVisuals.h"
 
 #include "game/progression/equipment/EquipmentInstance.h"
+#include "game/progression/forge/ForgeAreaController.h"
 #include "torvelin/buttons/TorvelinButton.h"
 
 using namespace Engine;
@@ -16,12 +17,18 @@ void ForgeEquipmentVisual::Select()
 void ForgeEquipmentVisual::UpdateUIDetails()
 {
     const bool isSelected = Equipment->IsSelectedForForge;
+    // Once an item is placed, only its twins may follow it, and only while a slot is free.
+    const Ref<ForgeAreaController> forge = ForgeAreaController::Instance();
+    const bool canJoin = !isSelected && (!forge || forge->CanAddThis(*Equipment));
     ShowLevel(*LevelText);
     IsEquippedIcon->SetActive(Equipment->IsEquipped);
-    CanMergeIcon->SetActive(Equipment->CanMerge && !isSelected);
+    CanMergeIcon->SetActive(Equipment->CanMerge && canJoin);
     IsSelectedIcon->SetActive(isSelected);
     CategoryImageParent->SetActive(!isSelected);
-    Button->SetInteractable(!isSelected);
+    if (CannotJoinCover) {
+        CannotJoinCover->SetActive(!isSelected && !canJoin);
+    }
+    Button->SetInteractable(canJoin);
 }
 
 void ForgeResultEquipmentVisual::UpdateUIDetails()

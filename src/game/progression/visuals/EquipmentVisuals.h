@@ -16,7 +16,8 @@ public:
     Engine::Ref<Engine::SceneObject> CanMergeIcon;
     Engine::Ref<Engine::SceneObject> IsSelectedIcon;
     Engine::Ref<Engine::SceneObject> CategoryImageParent;
-    Engine::Ref<Torvelin::TorvelinButton> Button;
+    Engine::Ref<Torvelin::TorvelinButton> Button;     ///< Takes clicks only while the forge would take the item.
+    Engine::Ref<Engine::SceneObject> CannotJoinCover; ///< Optional: dims an item that the forge would not take.
 
     /// Marks the item as placed in the forge.
     void Select();
