@@ -37,6 +37,7 @@ rows=(
     "daily reward|CurrentChapter 2|tap OpenDailyReward;wait 0.5|tap Day1"
     "mission|CurrentChapter 3;daily_battles_Progress 3|tap OpenMissions;wait 1|tap ClaimMission"
     "mission badge chest|CurrentChapter 3;daily_battles_Progress 3;daily_battles_IsClaimed true|tap OpenMissions;wait 1|tap ClaimBadgeChest;wait 2;tap ClaimRewards"
+    "chapter chest, not the last|Chapter_0_currentWinCount 1|wait 0|tap ClaimChest;wait 2;tap ClaimRewards"
     "chapter chest|Chapter_0_currentWinCount 3;Chapter_0_1_isClaimed true;Chapter_0_2_isClaimed true|wait 0|tap ClaimChest;wait 2;tap ClaimRewards"
     "level-up panel|PlayerXpLevel 3;LatestPaidLevel 1|wait 0|tap ClaimLevelUp"
     "equip|$one_gun|tap EquipmentTab;wait 0.5;tap InventoryCard;wait 0.5|tap Equip"
