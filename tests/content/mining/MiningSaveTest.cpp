@@ -32,15 +32,19 @@ protected:
 
 TEST_F(MiningSave, TheSpentTimeReachesTheDiskWithWhatItPaid)
 {
-    ASSERT_TRUE(Play("set-save CurrentChapter 4\n set-save OfflineSeconds 3600\n wait-scene MainMenu\n wait 1\n"
-                     "tap OpenMining\n wait 1\n tap ClaimMining\n wait 1"));
-    const auto isPaid = [] { return OnDisk("OfflineSeconds") <= 1 || OnDisk("Balance_Money") >= 250; };
-    EXPECT_FALSE(BecomesTrue(isPaid, 0.2f)) << "the claim is on disk while its rewards are pending";
-    EXPECT_GE(OnDisk("OfflineSeconds"), 3600);
+    constexpr float PATIENCE = 10.0f;
+    ASSERT_TRUE(Play("set-save CurrentChapter 4\n set-save OfflineSeconds 3600\n wait-scene MainMenu\n wait 1"));
+    ASSERT_TRUE(BecomesTrue([] { return OnDisk("OfflineSeconds") >= 3600; }, PATIENCE));
+
+    ASSERT_TRUE(Play("tap OpenMining\n wait 1\n tap ClaimMining\n wait 1"));
+    const auto isSpent = [] { return OnDisk("OfflineSeconds") < 3600; };
+    const auto isPaid = [] { return OnDisk("Balance_Money") >= 250; };
+    EXPECT_FALSE(BecomesTrue([&] { return isSpent() || isPaid(); }, 0.2f))
+        << "the claim is on disk while its rewards are pending";
 
     ASSERT_TRUE(Play("tap ClaimRewards\n wait 1"));
-    // A crash now must not let the same hours be claimed again, nor lose what they paid.
-    EXPECT_TRUE(BecomesTrue([] { return OnDisk("OfflineSeconds") <= 1 && OnDisk("Balance_Money") >= 250; }, 10.0f))
+    // A crash now must neither let the same hours be claimed again nor lose what they paid.
+    EXPECT_TRUE(BecomesTrue([&] { return isPaid() && OnDisk("OfflineSeconds") == 0; }, PATIENCE))
         << "OfflineSeconds " << OnDisk("OfflineSeconds") << ", Balance_Money " << OnDisk("Balance_Money");
 }
 
