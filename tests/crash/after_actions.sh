@@ -116,9 +116,11 @@ kill" &
 }
 
 chosen=("$@")
+played=()
 for index in "${!rows[@]}"; do
     name=${rows[$index]%%|*}
     if [ ${#chosen[@]} -eq 0 ] || printf '%s\n' "${chosen[@]}" | grep -qxF "$name"; then
+        played+=("$index")
         # Rows mostly sleep through their kill's second, but each starts two games.
         while [ "$(jobs -rp | wc -l)" -ge "$ROWS_AT_ONCE" ]; do
             wait -n
@@ -129,10 +131,16 @@ done
 wait
 
 failed=0
-for index in "${!rows[@]}"; do
-    [ -e "$work/$index.result" ] || continue
+if [ ${#played[@]} -eq 0 ]; then
+    echo "no row is named so"
+    failed=1
+fi
+for index in "${played[@]}"; do
     name=${rows[$index]%%|*}
-    if [ -s "$work/$index.result" ]; then
+    if [ ! -e "$work/$index.result" ]; then
+        echo "$name: the row did not finish"
+        failed=1
+    elif [ -s "$work/$index.result" ]; then
         echo "$name: the kill left what the reference did not"
         cat "$work/$index.result"
         failed=1
