@@ -37,6 +37,7 @@ rows=(
     "daily reward|CurrentChapter 2|tap OpenDailyReward;wait 0.5|tap Day1"
     "mission|CurrentChapter 3;daily_battles_Progress 3|tap OpenMissions;wait 1|tap ClaimMission"
     "mission badge chest|CurrentChapter 3;daily_battles_Progress 3;daily_battles_IsClaimed true|tap OpenMissions;wait 1|tap ClaimBadgeChest;wait 2;tap ClaimRewards"
+    "chapter chest, not the last|Chapter_0_currentWinCount 1|wait 0|tap ClaimChest;wait 2;tap ClaimRewards"
     "chapter chest|Chapter_0_currentWinCount 3;Chapter_0_1_isClaimed true;Chapter_0_2_isClaimed true|wait 0|tap ClaimChest;wait 2;tap ClaimRewards"
     "level-up panel|PlayerXpLevel 3;LatestPaidLevel 1|wait 0|tap ClaimLevelUp"
     "equip|$one_gun|tap EquipmentTab;wait 0.5;tap InventoryCard;wait 0.5|tap Equip"
@@ -115,9 +116,11 @@ kill" &
 }
 
 chosen=("$@")
+played=()
 for index in "${!rows[@]}"; do
     name=${rows[$index]%%|*}
     if [ ${#chosen[@]} -eq 0 ] || printf '%s\n' "${chosen[@]}" | grep -qxF "$name"; then
+        played+=("$index")
         # Rows mostly sleep through their kill's second, but each starts two games.
         while [ "$(jobs -rp | wc -l)" -ge "$ROWS_AT_ONCE" ]; do
             wait -n
@@ -128,10 +131,16 @@ done
 wait
 
 failed=0
-for index in "${!rows[@]}"; do
-    [ -e "$work/$index.result" ] || continue
+if [ ${#played[@]} -eq 0 ]; then
+    echo "no row is named so"
+    failed=1
+fi
+for index in "${played[@]}"; do
     name=${rows[$index]%%|*}
-    if [ -s "$work/$index.result" ]; then
+    if [ ! -e "$work/$index.result" ]; then
+        echo "$name: the row did not finish"
+        failed=1
+    elif [ -s "$work/$index.result" ]; then
         echo "$name: the kill left what the reference did not"
         cat "$work/$index.result"
         failed=1

@@ -164,7 +164,7 @@ void AddMiningService()
 {
     auto& holder = SceneObject::Create("MiningTime").Add<OfflineTimeHolder>();
     holder.OfflineTimeUpdated = assets->TimeUpdated;
-    // In the frame that saves the balances, or a crash would let the same hours be claimed again.
+    // Also at every scene change, as the balances are.
     OnBalancesSaved().Connect(holder, &OfflineTimeHolder::Save);
 }
 

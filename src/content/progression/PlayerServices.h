@@ -12,8 +12,8 @@ class PlayerStatController;
 
 namespace Content {
 
-/// The balances are saved as their scene ends. What they bought has to reach the disk with them, or a crash would keep
-/// the price and lose the goods. This fires in that same frame, when the old scene has paid whatever it still owed.
+/// Fires as a scene ends, in the frame in which its balances are saved and it has paid whatever it still owed. What
+/// the balances bought is saved here too, besides at the end of every frame that changes it.
 Engine::Signal<>& OnBalancesSaved();
 /// Saves the balances, the items and the tokens now, for a payment that cannot be earned again.
 void SaveHoldings();

@@ -27,7 +27,7 @@ void CheckKey(std::string_view key)
     }
 }
 
-/// The CommitHolds alive, and whether one ended since the last commit.
+/// The CommitHolds alive, and whether the last of them ended since the last commit.
 struct Holds {
     int Count = 0;
     bool WasReleased = false;
@@ -35,7 +35,7 @@ struct Holds {
 
 Static<Holds> holds;
 
-/// Whether this frame's commit waits. Frames that end a hold commit, also when a new one has begun since.
+/// Whether this frame's commit waits. A frame that ends the last hold commits, also when a new one has begun since.
 bool IsCommitHeld()
 {
     const bool wasReleased = std::exchange(holds->WasReleased, false);
@@ -177,8 +177,7 @@ CommitHold::CommitHold() { ++holds->Count; }
 CommitHold::~CommitHold()
 {
     // A hold kept in a Static may outlive the count.
-    if (Holds* alive = holds.IfCreated()) {
-        --alive->Count;
+    if (Holds* alive = holds.IfCreated(); alive != nullptr && --alive->Count == 0) {
         alive->WasReleased = true;
     }
 }

@@ -132,6 +132,17 @@ TEST_F(SaveStoreTest, AHeldActionReachesTheDiskWholeWhenItsHoldEnds)
     Step();
     App().SetFocus(false);
     EXPECT_EQ(OnDisk("coins"), "500");
+
+    // Another action that is still open keeps the commits back when the first ends.
+    std::optional<SaveStore::CommitHold> other(std::in_place);
+    SaveStore::Save("coins", 400);
+    hold.reset();
+    Step(3);
+    usleep(20000);
+    EXPECT_EQ(OnDisk("coins"), "500");
+    other.reset();
+    Step();
+    EXPECT_TRUE(ReachesDisk("coins", "400"));
 }
 
 TEST_F(SaveStoreTest, AnUnchangedValueIsNotWrittenAgain)

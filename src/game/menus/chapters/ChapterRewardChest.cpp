@@ -29,8 +29,8 @@ void ChapterRewardChest::ClaimReward()
     if (!IsClaimable()) {
         return;
     }
-    // Not saved yet: the flag reaches the disk together with what the chest pays.
-    _rewardData->IsClaimed = true;
+    // Saved now: the pending rewards hold the commit, so the flag reaches the disk together with what they pay.
+    _rewardData->ClaimReward();
     UpdateUI();
     for (const ShownReward& shown : _lootRewards) {
         StoreRewardHolder::AddReward(shown.Reward);

@@ -49,6 +49,12 @@ void OfflineTimeHolder::LoadAndAddTimeAway()
     AddSeconds(std::clamp(TruncateToInt((DateTime::Now() - _exitTime).TotalSeconds()), 0, MAX_OFFLINE_SECONDS));
 }
 
+void OfflineTimeHolder::ResetTime()
+{
+    SetSeconds(0);
+    _unsaved.MarkChanged();
+}
+
 void OfflineTimeHolder::AddSeconds(int seconds) { SetSeconds(SaturatingAdd(OfflineSeconds(), seconds)); }
 
 void OfflineTimeHolder::SetSeconds(int seconds)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/save/SavedState.h"
 #include "torvelin/services/Singletons.h"
 
 namespace Torvelin {
@@ -22,8 +23,9 @@ public:
     /// Since the last claim.
     static int OfflineSeconds() { return *_offlineSeconds; }
 
-    /// Not saved until the next Save.
-    void ResetTime() { SetSeconds(0); }
+    /// A claim: saved at the end of the frame, with what it paid, so that a crash cannot let the same hours be
+    /// claimed again.
+    void ResetTime();
     void CHEAT_ADD_OFFLINE_TIME(int seconds) { AddSeconds(seconds); }
     /// Writes nothing before the holder has started and read the save.
     void Save() const;
@@ -41,6 +43,7 @@ private:
     static inline Engine::Static<int> _offlineSeconds;
     Engine::DateTime _exitTime;
     bool _isLoaded = false;
+    Engine::SavedState _unsaved{[this] { Save(); }};
 };
 
 } // namespace Game
