@@ -38,7 +38,7 @@ TEST_F(MiningSave, TheSpentTimeReachesTheDiskWithWhatItPaid)
     ASSERT_TRUE(Play("set-save CurrentChapter 4\n set-save OfflineSeconds 3600\n wait-scene MainMenu\n wait 1"));
     ASSERT_TRUE(BecomesTrue([] { return OnDisk("OfflineSeconds") >= 3600; }, PATIENCE));
 
-    ASSERT_TRUE(Play("tap OpenMining\n wait 1\n tap ClaimMining\n wait 1"));
+    ASSERT_TRUE(Play("tap OpenMining\n wait 1\n tap ClaimMining\n wait 2"));
     const auto isSpent = [] { return OnDisk("OfflineSeconds") < 3600; };
     const auto isPaid = [] { return OnDisk("Balance_Money") >= 250; };
     EXPECT_FALSE(BecomesTrue([&] { return isSpent() || isPaid(); }, 0.2f))
