@@ -9,6 +9,7 @@
 #include "engine/scene/Time.h"
 
 #include <limits>
+#include <set>
 
 namespace Engine::SaveStore {
 
@@ -67,6 +68,7 @@ public:
             _changes[std::string(key)] = value.Dump();
             _values[std::string(key)] = value;
         }
+        ForgetDamage(key);
     }
 
     void Erase(const std::string& key)
@@ -75,10 +77,14 @@ public:
             _values.erase(key);
             _changes[key] = std::nullopt;
         }
+        ForgetDamage(key);
     }
+
+    bool WasDamaged(std::string_view key) const { return _damaged.contains(key); }
 
     void SetAside(const std::string& key)
     {
+        _damaged.insert(key);
         _values.erase(key);
         _changes.erase(key);
         _writer.Wait();
@@ -99,6 +105,13 @@ public:
     }
 
 private:
+    void ForgetDamage(std::string_view key)
+    {
+        if (const auto found = _damaged.find(key); found != _damaged.end()) {
+            _damaged.erase(found);
+        }
+    }
+
     void Run() override
     {
         const bool isRetryDue = !CheckWriter() && Time::RealNow() >= _retryTime;
@@ -130,6 +143,7 @@ private:
     SaveWriter _writer{_folder};
     std::map<std::string, std::optional<Json>, std::less<>> _values; ///< Nothing for a file that is not JSON.
     SaveChanges _changes;
+    std::set<std::string, std::less<>> _damaged; ///< Set aside, and not saved since.
     float _retryTime = 0.0f;
     bool _isFailing = false;
 };
@@ -143,6 +157,7 @@ Store& Current() { return Require(openStore->get(), "the save store"); }
 void Save(std::string_view key, const Json& value) { Current().Set(key, value); }
 void Save(std::string_view key, const DateTime& value) { Save(key, Json(value.ToString())); }
 bool Exists(std::string_view key) { return Current().Find(key) != nullptr; }
+bool WasDamaged(std::string_view key) { return Current().WasDamaged(key); }
 void Delete(std::string_view key) { Current().Erase(std::string(key)); }
 
 bool Read(std::string_view key, const std::function<bool(const Json&)>& accept)

@@ -129,6 +129,25 @@ TEST_F(SaveStoreTest, ADamagedFileIsKeptAsideAndCountsAsMissing)
     EXPECT_EQ(OnDisk(".damaged/list"), "[1,true]");
 }
 
+TEST_F(SaveStoreTest, ADamagedKeyIsToldFromAMissingOneUntilItIsSavedAgain)
+{
+    WriteSaveFile("coins", "12x");
+    WriteSaveFile("gems", "\"ten\"");
+    EXPECT_EQ(SaveStore::Load("coins", 4), 4);
+    EXPECT_EQ(SaveStore::Load("gems", 4), 4);
+    EXPECT_EQ(SaveStore::Load("keys", 4), 4);
+    TakeLog(LogLevel::Warning, "coins is damaged");
+    TakeLog(LogLevel::Warning, "gems is damaged");
+
+    EXPECT_TRUE(SaveStore::WasDamaged("coins"));
+    EXPECT_TRUE(SaveStore::WasDamaged("gems"));
+    EXPECT_FALSE(SaveStore::WasDamaged("keys"));
+    SaveStore::Save("coins", 4);
+    SaveStore::Delete("gems");
+    EXPECT_FALSE(SaveStore::WasDamaged("coins"));
+    EXPECT_FALSE(SaveStore::WasDamaged("gems"));
+}
+
 TEST_F(SaveStoreTest, AFailedWriteLeavesTheOldFilesWholeAndIsTriedAgain)
 {
     SaveStore::Save("coins", 100);
