@@ -177,6 +177,18 @@ bool Load(std::string_view key, bool fallback)
 {
     return LoadRecord(key, std::mem_fn(&Json::AsBool)).value_or(fallback);
 }
+bool LoadLatch(std::string_view key)
+{
+    if (Load(key, false)) {
+        return true;
+    }
+    if (!WasDamaged(key)) {
+        return false;
+    }
+    Save(key, true);
+    return true;
+}
+
 int Load(std::string_view key, int fallback) { return LoadRecord(key, std::mem_fn(&Json::AsInt)).value_or(fallback); }
 
 float Load(std::string_view key, float fallback)

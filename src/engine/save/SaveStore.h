@@ -57,6 +57,9 @@ auto LoadOrInitialise(std::string_view key, const T& fallback)
 /// twice.
 bool WasDamaged(std::string_view key);
 
+/// A flag that is only ever saved true, such as "done" or "claimed". A damaged one was true, and is saved so again.
+bool LoadLatch(std::string_view key);
+
 /// Hands a saved value to `accept`, which answers whether it has the right shape. False when missing or refused.
 bool Read(std::string_view key, const std::function<bool(const Json&)>& accept);
 

@@ -148,6 +148,21 @@ TEST_F(SaveStoreTest, ADamagedKeyIsToldFromAMissingOneUntilItIsSavedAgain)
     EXPECT_FALSE(SaveStore::WasDamaged("gems"));
 }
 
+TEST_F(SaveStoreTest, ALatchThatWasDamagedWasSetAndStaysSo)
+{
+    const std::pair<const char*, bool> cases[] = {{"true", true}, {"false", false}, {"tru", true}, {"1", true}};
+    for (const auto& [text, isSet] : cases) {
+        SCOPED_TRACE(text);
+        WriteSaveFile("done", text);
+        EXPECT_EQ(SaveStore::LoadLatch("done"), isSet);
+        EXPECT_EQ(SaveStore::LoadLatch("done"), isSet);
+        TakeLog(LogLevel::Warning, "done is damaged");
+        EXPECT_EQ(ReadSaveFile("done"), isSet ? "true" : "false");
+    }
+    EXPECT_FALSE(SaveStore::LoadLatch("never"));
+    EXPECT_FALSE(SaveStore::Exists("never"));
+}
+
 TEST_F(SaveStoreTest, AFailedWriteLeavesTheOldFilesWholeAndIsTriedAgain)
 {
     SaveStore::Save("coins", 100);
