@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,9 +21,19 @@ public:
     /// Lower-case hexadecimal digits in hyphenated groups of 8, 4, 4, 4 and 12.
     std::string ToString() const;
     bool operator==(const Guid&) const = default;
+    /// For hashed containers. The words are random already, so folding them together is enough.
+    std::size_t Hash() const
+    {
+        return (std::size_t{_words[0]} << 32 | _words[1]) ^ (std::size_t{_words[2]} << 32 | _words[3]);
+    }
 
 private:
     std::array<std::uint32_t, 4> _words{};
 };
 
 } // namespace Engine
+
+template <>
+struct std::hash<Engine::Guid> {
+    std::size_t operator()(const Engine::Guid& guid) const noexcept { return guid.Hash(); }
+};

@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 
 #include <limits>
+#include <set>
 
 namespace Engine::SaveStore {
 
@@ -85,6 +86,7 @@ public:
             _changes[std::string(key)] = value.Dump();
             _values[std::string(key)] = value;
         }
+        ForgetDamage(key);
     }
 
     void Erase(const std::string& key)
@@ -93,10 +95,14 @@ public:
             _values.erase(key);
             _changes[key] = std::nullopt;
         }
+        ForgetDamage(key);
     }
+
+    bool WasDamaged(std::string_view key) const { return _damaged.contains(key); }
 
     void SetAside(const std::string& key)
     {
+        _damaged.insert(key);
         _values.erase(key);
         _changes.erase(key);
         _writer.Wait();
@@ -118,6 +124,13 @@ public:
     }
 
 private:
+    void ForgetDamage(std::string_view key)
+    {
+        if (const auto found = _damaged.find(key); found != _damaged.end()) {
+            _damaged.erase(found);
+        }
+    }
+
     void Run() override
     {
         SavedState::WriteMarked();
@@ -161,6 +174,7 @@ private:
     SaveWriter _writer{_folder};
     std::map<std::string, std::optional<Json>, std::less<>> _values; ///< Nothing for a file that is not JSON.
     SaveChanges _changes;
+    std::set<std::string, std::less<>> _damaged; ///< Set aside, and not saved since.
     float _retryTime = 0.0f;
     bool _isFailing = false;
     std::error_code _failure; ///< Of the attempt that began the failing.
@@ -185,6 +199,7 @@ CommitHold::~CommitHold()
 void Save(std::string_view key, const Json& value) { Current().Set(key, value); }
 void Save(std::string_view key, const DateTime& value) { Save(key, Json(value.ToString())); }
 bool Exists(std::string_view key) { return Current().Find(key) != nullptr; }
+bool WasDamaged(std::string_view key) { return Current().WasDamaged(key); }
 void Delete(std::string_view key) { Current().Erase(std::string(key)); }
 
 bool Read(std::string_view key, const std::function<bool(const Json&)>& accept)
@@ -204,6 +219,18 @@ bool Load(std::string_view key, bool fallback)
 {
     return LoadRecord(key, std::mem_fn(&Json::AsBool)).value_or(fallback);
 }
+bool LoadLatch(std::string_view key)
+{
+    if (Load(key, false)) {
+        return true;
+    }
+    if (!WasDamaged(key)) {
+        return false;
+    }
+    Save(key, true);
+    return true;
+}
+
 int Load(std::string_view key, int fallback) { return LoadRecord(key, std::mem_fn(&Json::AsInt)).value_or(fallback); }
 
 float Load(std::string_view key, float fallback)

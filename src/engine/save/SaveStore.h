@@ -54,6 +54,14 @@ auto LoadOrInitialise(std::string_view key, const T& fallback)
     return value;
 }
 
+/// Whether the key's file was found damaged and moved aside, with nothing saved under the key since. A claim flag or a
+/// count that is missing may mean "not yet"; one that was damaged may not, and its owner then chooses what cannot pay
+/// twice.
+bool WasDamaged(std::string_view key);
+
+/// A flag that is only ever saved true, such as "done" or "claimed". A damaged one was true, and is saved so again.
+bool LoadLatch(std::string_view key);
+
 /// Hands a saved value to `accept`, which answers whether it has the right shape. False when missing or refused.
 bool Read(std::string_view key, const std::function<bool(const Json&)>& accept);
 

@@ -41,6 +41,18 @@ SceneObject& Prefab::Sample() const
     return *data.Sample;
 }
 
+void Prefab::ReleaseUnusedSamples()
+{
+    for (Transform* child : World::Get().Shelf().Children()) {
+        SceneObject& sample = child->GetObject();
+        // Its own origin is the last hold on its template: a template made afresh for each scene would otherwise
+        // leave a sample behind each time.
+        if (sample._origin._data.use_count() == 1) {
+            sample.Destroy();
+        }
+    }
+}
+
 Prefab::Data& Prefab::GetData() const { return Require(_data.get(), "Prefab"); }
 
 SceneObject& Prefab::BuildUnder(Transform* parent) const

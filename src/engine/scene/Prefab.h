@@ -32,6 +32,8 @@ public:
     SceneObject& Instantiate(Vector3 position, const Quaternion& rotation, Transform* parent = nullptr) const;
     /// A copy that never wakes and that no search of the world finds: for reading the template's authored fields.
     SceneObject& Sample() const;
+    /// Destroys the samples of templates that nothing but the sample holds any more. Each scene change does.
+    static void ReleaseUnusedSamples();
 
 private:
     struct Data;

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Scheduler.h"
 
 namespace Engine {
@@ -267,7 +268,11 @@ void World::FinishDestruction()
     }
 }
 
-void World::DestroyScene() { DestroyRoots(true); }
+void World::DestroyScene()
+{
+    Prefab::ReleaseUnusedSamples();
+    DestroyRoots(true);
+}
 
 void World::DestroyEverything()
 {

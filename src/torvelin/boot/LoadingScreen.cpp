@@ -45,7 +45,7 @@ Routine LoadingScreen::LoadAfterMinimumWait()
         SaveStore::Save(completedKey, true);
         SaveStore::Save(UI_TUTORIAL_SAVE_KEY, true);
     }
-    Scenes::Load(SaveStore::Load(completedKey, false) ? MainMenuIndex : TutorialIndex);
+    Scenes::Load(SaveStore::LoadLatch(completedKey) ? MainMenuIndex : TutorialIndex);
 }
 
 } // namespace Torvelin

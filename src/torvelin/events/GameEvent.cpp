@@ -10,7 +10,7 @@ void GameEvent::Raise(const Engine::Object* sender)
     // A response may destroy the sender.
     const Engine::Ref<const Engine::Object> loggedSender = sender;
     _listeners.CallNewestFirst([](GameEventListener& listener) { listener.GiveResponse(); });
-    GameEventLogs::Logs->emplace_back(AssetName, loggedSender);
+    GameEventLogs::Append(AssetName, loggedSender);
     OnRaise.Invoke();
 }
 

@@ -28,6 +28,14 @@ GameEventLogDetail::GameEventLogDetail(std::string eventName, Ref<const Object> 
 {
 }
 
+void GameEventLogs::Append(std::string eventName, Ref<const Object> sender)
+{
+    if (Logs->size() >= MAX_RECORDS) {
+        Logs->pop_front();
+    }
+    Logs->emplace_back(std::move(eventName), sender);
+}
+
 std::string GameEventLogDetail::FireTimeStr() const
 {
     return Format("{:02}:{:02}:{:02}", FireTime.Hour(), FireTime.Minute(), FireTime.Second());

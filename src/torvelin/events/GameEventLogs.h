@@ -22,12 +22,14 @@ struct GameEventLogDetail {
     std::string FullString() const;
 };
 
-/// Every raise since the application began, oldest first.
+/// The latest raises, oldest first. Only so many are kept, or a long session would fill the memory with them.
 struct GameEventLogs {
-    /// A deque, because it grows all session long: a vector would hold up to twice the room and leave its old copies
-    /// behind.
+    static constexpr std::size_t MAX_RECORDS = 1000;
+
     static inline Engine::Static<std::deque<GameEventLogDetail>> Logs;
 
+    /// Drops the oldest record when the log is full.
+    static void Append(std::string eventName, Engine::Ref<const Engine::Object> sender);
     static void ClearLogs() { Logs->clear(); }
 };
 

@@ -172,6 +172,40 @@ TEST_F(SaveStoreTest, ADamagedFileIsKeptAsideAndCountsAsMissing)
     EXPECT_EQ(OnDisk(".damaged/list"), "[1,true]");
 }
 
+TEST_F(SaveStoreTest, ADamagedKeyIsToldFromAMissingOneUntilItIsSavedAgain)
+{
+    WriteSaveFile("coins", "12x");
+    WriteSaveFile("gems", "\"ten\"");
+    EXPECT_EQ(SaveStore::Load("coins", 4), 4);
+    EXPECT_EQ(SaveStore::Load("gems", 4), 4);
+    EXPECT_EQ(SaveStore::Load("keys", 4), 4);
+    TakeLog(LogLevel::Warning, "coins is damaged");
+    TakeLog(LogLevel::Warning, "gems is damaged");
+
+    EXPECT_TRUE(SaveStore::WasDamaged("coins"));
+    EXPECT_TRUE(SaveStore::WasDamaged("gems"));
+    EXPECT_FALSE(SaveStore::WasDamaged("keys"));
+    SaveStore::Save("coins", 4);
+    SaveStore::Delete("gems");
+    EXPECT_FALSE(SaveStore::WasDamaged("coins"));
+    EXPECT_FALSE(SaveStore::WasDamaged("gems"));
+}
+
+TEST_F(SaveStoreTest, ALatchThatWasDamagedWasSetAndStaysSo)
+{
+    const std::pair<const char*, bool> cases[] = {{"true", true}, {"false", false}, {"tru", true}, {"1", true}};
+    for (const auto& [text, isSet] : cases) {
+        SCOPED_TRACE(text);
+        WriteSaveFile("done", text);
+        EXPECT_EQ(SaveStore::LoadLatch("done"), isSet);
+        EXPECT_EQ(SaveStore::LoadLatch("done"), isSet);
+        TakeLog(LogLevel::Warning, "done is damaged");
+        EXPECT_EQ(ReadSaveFile("done"), isSet ? "true" : "false");
+    }
+    EXPECT_FALSE(SaveStore::LoadLatch("never"));
+    EXPECT_FALSE(SaveStore::Exists("never"));
+}
+
 TEST_F(SaveStoreTest, AFailedWriteLeavesTheOldFilesWholeAndIsTriedAgain)
 {
     SaveStore::Save("coins", 100);

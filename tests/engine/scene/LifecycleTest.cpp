@@ -149,6 +149,27 @@ TEST_F(LifecycleTest, ATemplateThatThrowsLeavesNothingBehind)
     EXPECT_EQ(Read(), "b:created b:enabled ");
 }
 
+TEST_F(LifecycleTest, ATemplatesSampleGoesAtTheSceneChangeAfterItsLastCopy)
+{
+    const int next = Scenes::Register("Next", [] {});
+    auto prefab = std::make_optional<Prefab>("Sampled", [&](SceneObject& object) { object.Add<Diarist>(Diary, "s"); });
+    Prefab copy = *prefab;
+    const Ref<SceneObject> sample = prefab->Sample();
+    EXPECT_EQ(&copy.Sample(), sample.Get());
+
+    prefab.reset();
+    Scenes::Load(next);
+    Step();
+    EXPECT_TRUE(sample);
+
+    copy = Prefab();
+    Step();
+    EXPECT_TRUE(sample);
+    Scenes::Load(next);
+    Step();
+    EXPECT_FALSE(sample);
+}
+
 TEST_F(LifecycleTest, ThePoolReusesAnObjectWithoutItsOldScaleTweensOrTimer)
 {
     const Prefab prefab("Pooled", [&](SceneObject& object) {

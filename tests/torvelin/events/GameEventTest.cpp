@@ -49,6 +49,21 @@ TEST_F(GameEventTest, ListenersAnswerNewestFirstThenTheRaiseIsLoggedThenCodeHear
     EXPECT_EQ(GameEventLogs::Logs->back().FullString(), "Start \t 10:00:00 \t Frame: 0 \t Unknown");
 }
 
+TEST_F(GameEventTest, TheLogKeepsTheLatestRaisesOnly)
+{
+    Assets::Add<GameEvent>("Old").Raise(nullptr);
+    for (std::size_t raise = 1; raise < GameEventLogs::MAX_RECORDS; ++raise) {
+        Event.Raise(nullptr);
+    }
+    ASSERT_EQ(GameEventLogs::Logs->size(), GameEventLogs::MAX_RECORDS);
+    EXPECT_EQ(GameEventLogs::Logs->front().EventName, "Old");
+
+    Event.Raise(nullptr);
+
+    EXPECT_EQ(GameEventLogs::Logs->size(), GameEventLogs::MAX_RECORDS);
+    EXPECT_EQ(GameEventLogs::Logs->front().EventName, "Start");
+}
+
 TEST_F(GameEventTest, AListenerMayRemoveAnotherDuringTheRaise)
 {
     auto& first = Listen('A');

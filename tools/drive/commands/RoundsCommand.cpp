@@ -1,5 +1,6 @@
 #include "content/Install.h"
 #include "drive/Driver.h"
+#include "drive/Screen.h"
 #include "drive/WayHome.h"
 #include "drive/commands/Commands.h"
 #include "engine/core/Format.h"
@@ -7,6 +8,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <iostream>
 
@@ -20,6 +22,9 @@ namespace {
 constexpr int SETTLED_ROUND = 5;
 constexpr double MAX_GROWTH = 0.05;
 constexpr double MEGABYTE = 1024.0 * 1024.0;
+/// Every page of the menu, ending where the Play button is. Seconds on each: long enough to slide in and fill.
+constexpr std::array TABS = {"StoreTab", "EquipmentTab", "SkillsTab", "ChaptersTab", "BattleTab"};
+constexpr float TAB_SECONDS = 1.0f;
 
 double ResidentMegabytes()
 {
@@ -35,6 +40,15 @@ double HeapMegabytes()
     return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
 }
 
+/// What a page builds as it opens must be let go of again, so each round opens them all.
+void VisitTabs(Driver& driver)
+{
+    for (const char* tab : TABS) {
+        driver.Tap(Screen::Locate(tab));
+        driver.Wait(TAB_SECONDS);
+    }
+}
+
 int PlayRounds(int count, const HeadlessOptions& options)
 {
     Driver driver(Content::DefineGame(), options);
@@ -42,6 +56,7 @@ int PlayRounds(int count, const HeadlessOptions& options)
     FindWayHome(driver);
     std::vector<double> resident;
     for (int round = 1; round <= count; ++round) {
+        VisitTabs(driver);
         PlayRound(driver);
         resident.push_back(ResidentMegabytes());
         const Json line(Json::Fields{

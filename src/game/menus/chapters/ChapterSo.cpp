@@ -24,6 +24,11 @@ void ChapterRewardData::Load(const std::string& saveKey, const ChapterSo& chapte
     _saveKey = Format("{}_{}_isClaimed", saveKey, TargetWinCount);
     _chapterSo = &chapterSo;
     IsClaimed = SaveStore::Load(_saveKey, false);
+    // Claimed again, the chest would pay again; unreached, it cannot have been claimed.
+    if (SaveStore::WasDamaged(_saveKey)) {
+        IsClaimed = IsCompleted();
+        Save();
+    }
 }
 
 int ChapterSo::GetUnclaimedRewardCount() const
@@ -56,13 +61,14 @@ void ChapterSo::Save(const std::string& saveKey)
 void ChapterSo::Load(const std::string& saveKey)
 {
     _saveKey = saveKey;
+    // The wins come first, as a damaged milestone is judged by them. Fewer than none are damaged too.
+    CurrentWinCount = std::max(SaveStore::Load(WinCountKey(), 0), 0);
     for (ChapterRewardData& milestone : RewardData) {
         milestone.Load(saveKey, *this);
     }
     for (ChapterUnlockableSo* unlockable : Unlockables) {
         unlockable->Load(ChapterNo);
     }
-    CurrentWinCount = SaveStore::Load(WinCountKey(), 0);
 }
 
 } // namespace Game

@@ -69,6 +69,18 @@ void DailyRewardSystem::Load()
     _dateOfBeginningOfRewardCycle = SaveStore::LoadOrInitialise(CYCLE_START_KEY, DateTime::Now());
     _willPayOutDayUpdated = SaveStore::LoadOrInitialise(IS_COLLECTED_KEY, false);
     _lastPayedOutDate = SaveStore::LoadOrInitialise(LAST_PAYOUT_KEY, DateTime());
+    TrustOnlyWhatCannotPayTwice();
+}
+
+// Collecting writes the flag and the date together, so each tells of the other. A collected day without its date, or a
+// date of today without its flag, counts as collected now: that pays nothing twice, and moves on tomorrow.
+void DailyRewardSystem::TrustOnlyWhatCannotPayTwice()
+{
+    const bool isDateLost = _willPayOutDayUpdated && _lastPayedOutDate == DateTime();
+    const bool isFlagLost = !_willPayOutDayUpdated && _lastPayedOutDate.Date() == DateTime::Today();
+    if (isDateLost || isFlagLost) {
+        OnCurrentDayPayedOut();
+    }
 }
 
 void DailyRewardSystem::TryAdvanceDay()

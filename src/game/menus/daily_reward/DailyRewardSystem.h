@@ -48,6 +48,7 @@ private:
     void Update() override;
 
     void Load();
+    void TrustOnlyWhatCannotPayTwice();
     void TryAdvanceDay();
     void TryBeginCycle();
 

@@ -61,8 +61,19 @@ void MissionDataSo::Save() const
 
 void MissionDataSo::Load()
 {
-    ProgressData.CurrentCount = SaveStore::Load(ProgressSaveKey(), 0);
+    const int count = SaveStore::Load(ProgressSaveKey(), 0);
     IsClaimed = SaveStore::Load(IsClaimedSaveKey(), false);
+    // Progress stops at the count required, so beyond it, or below 0, it is damaged. Neither a damaged count nor a
+    // damaged claim may pay a claim that was not earned, or one that was paid already.
+    const bool isCountDamaged = count < 0 || count > ProgressData.RequiredCount;
+    const bool isClaimDamaged = SaveStore::WasDamaged(IsClaimedSaveKey());
+    if (isClaimDamaged) {
+        IsClaimed = !isCountDamaged && count == ProgressData.RequiredCount;
+    }
+    ProgressData.CurrentCount = !isCountDamaged ? count : IsClaimed ? ProgressData.RequiredCount : 0;
+    if (isCountDamaged || isClaimDamaged) {
+        Save();
+    }
 }
 
 void MissionDataSo::Reset()

@@ -4,7 +4,8 @@
 
 namespace Game {
 
-void MissionRewardChestData::Load() { IsClaimed = Engine::SaveStore::Load(SaveKey, false); }
+// Claiming is the only write, and a reset deletes the key.
+void MissionRewardChestData::Load() { IsClaimed = Engine::SaveStore::LoadLatch(SaveKey); }
 
 void MissionRewardChestData::Save() const { Engine::SaveStore::Save(SaveKey, IsClaimed); }
 

@@ -18,10 +18,18 @@ void MissionTracker::IncreaseProgress()
 
 void LoginMission::Started()
 {
-    if (SaveStore::Load(LOGIN_MISSION_KEY, DateTime()).Date() == DateTime::Today()) {
+    // A login dated ahead, after the clock was set back, holds until its date has passed. A damaged one counts as
+    // today's, and is saved so.
+    const DateTime now = DateTime::Now();
+    const DateTime lastLogin = SaveStore::Load(LOGIN_MISSION_KEY, DateTime());
+    if (SaveStore::WasDamaged(LOGIN_MISSION_KEY)) {
+        SaveStore::Save(LOGIN_MISSION_KEY, now);
         return;
     }
-    SaveStore::Save(LOGIN_MISSION_KEY, DateTime::Now());
+    if (lastLogin.Date() >= now.Date()) {
+        return;
+    }
+    SaveStore::Save(LOGIN_MISSION_KEY, now);
     OnLogin.Invoke();
 }
 

@@ -19,8 +19,21 @@ DailyLimitController::DailyLimitController(std::string saveKey, int dailyLimitAm
 
 void DailyLimitController::LoadDailyLimit()
 {
+    const DateTime now = DateTime::Now();
     _dailyLimitAmount = SaveStore::Load(LimitKey(), _beginningDailyLimitAmount);
-    _lastPaymentDate = SaveStore::Load(LastPayDateKey(), DateTime::Now());
+    _lastPaymentDate = SaveStore::Load(LastPayDateKey(), now);
+    // More uses than a day gives, or a count that was damaged, could pay twice: the day's uses count as spent. A date
+    // that was damaged counts as now. Both are saved, for a file set aside would count as missing: a missing count as
+    // a fresh day's, and a missing date as now again at every launch, which would never refill.
+    const bool isCountDamaged = _dailyLimitAmount > _beginningDailyLimitAmount || SaveStore::WasDamaged(LimitKey());
+    if (isCountDamaged) {
+        _dailyLimitAmount = 0;
+    }
+    if (isCountDamaged || SaveStore::WasDamaged(LastPayDateKey())) {
+        SaveDailyLimit();
+    }
+    // A use that lies ahead, after the clock was set back, refills nothing until its own date has passed.
+    _lastPaymentDate = std::min(_lastPaymentDate, now);
     UpdateText();
 }
 

@@ -29,7 +29,8 @@ void NumberNames(SceneObject& object, int& count)
 
 bool TutorialController::IsCompleted(std::string_view tutorialName)
 {
-    return SaveStore::Load(CompletedKey(tutorialName), false);
+    // Played again, a tutorial would pay its rewards again.
+    return SaveStore::LoadLatch(CompletedKey(tutorialName));
 }
 
 void TutorialController::Created()

@@ -19,7 +19,9 @@ void PaidLevelRecord::Created()
 {
     TorvelinSingletonPersistent::Created();
     const int playerLevel = PlayerXpController::Instance()->Level();
-    Level = std::max(1, std::min(SaveStore::LoadOrInitialise(SAVE_KEY, playerLevel), playerLevel));
+    const int saved = SaveStore::LoadOrInitialise(SAVE_KEY, playerLevel);
+    // Outside the levels reached the record is damaged, and any lower level would be paid again.
+    Level = saved >= 1 && saved <= playerLevel ? saved : playerLevel;
 }
 
 void PaidLevelRecord::FocusChanged(bool hasFocus)

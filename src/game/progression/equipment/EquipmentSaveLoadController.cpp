@@ -71,8 +71,8 @@ void EquipmentSaveLoadController::LoadInventory()
 
 void EquipmentSaveLoadController::SpawnLoadedEquipments()
 {
-    // A copy, because the inventory's listeners may add or remove items.
-    for (const EquipmentSaveData& record : std::vector(_saveData)) {
+    EquipmentList items;
+    for (const EquipmentSaveData& record : _saveData) {
         EquipmentDataSo* data = Require(EquipmentLibrary, "equipment library").GetEquipmentByUid(record.Subtype);
         const auto rarity = static_cast<EquipmentRarity>(record.Rarity);
         if (data == nullptr || EnumName(rarity).empty()) {
@@ -80,10 +80,11 @@ void EquipmentSaveLoadController::SpawnLoadedEquipments()
                                 record.InstanceID.ToString(), record.Subtype, record.Rarity));
             continue;
         }
-        PlayerInventory().AddItemSilent(std::make_shared<EquipmentInstance>(
-            data, record.Level, rarity, record.IsEquipped, RarityLibrary, record.InstanceID));
+        items.push_back(std::make_shared<EquipmentInstance>(data, record.Level, rarity, record.IsEquipped,
+                                                            RarityLibrary, record.InstanceID));
     }
-    PlayerInventory().UpdateMergeData();
+    // One by one, each item would have the whole list looked through again: a large inventory would never load.
+    PlayerInventory().AddItemsSilent(items);
 }
 
 } // namespace Game

@@ -9,6 +9,8 @@
 #include "torvelin/debug/EditorDebug.h"
 #include "torvelin/values/ReferenceValues.h"
 
+#include <unordered_set>
+
 using namespace Engine;
 using namespace Torvelin;
 
@@ -41,6 +43,22 @@ void PlayerEquipmentInventory::AddItemSilent(std::shared_ptr<EquipmentInstance> 
     if (Admit(item)) {
         ContentsChanged();
     }
+}
+
+void PlayerEquipmentInventory::AddItemsSilent(const EquipmentList& items)
+{
+    std::unordered_set<Guid> owned;
+    for (const auto& item : Inventory) {
+        owned.insert(item->InstanceID);
+    }
+    for (const auto& item : items) {
+        if (owned.insert(Require(item.get(), "item").InstanceID).second) {
+            Inventory.push_back(item);
+        } else {
+            RefuseDuplicate(*item);
+        }
+    }
+    ContentsChanged();
 }
 
 void PlayerEquipmentInventory::AddItem(EquipmentDataSo* data, int level, EquipmentRarity rarity, bool isEquipped)
@@ -167,11 +185,16 @@ void PlayerEquipmentInventory::ListenToCoins()
 bool PlayerEquipmentInventory::Admit(const std::shared_ptr<EquipmentInstance>& item)
 {
     if (Owns(Require(item.get(), "item"))) {
-        EditorDebug::LogError(Format("Item with guid {0} already in inventory", item->InstanceID.ToString()), this);
+        RefuseDuplicate(*item);
         return false;
     }
     Inventory.push_back(item);
     return true;
+}
+
+void PlayerEquipmentInventory::RefuseDuplicate(const EquipmentInstance& item)
+{
+    EditorDebug::LogError(Format("Item with guid {0} already in inventory", item.InstanceID.ToString()), this);
 }
 
 void PlayerEquipmentInventory::ContentsChanged()

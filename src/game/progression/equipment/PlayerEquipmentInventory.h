@@ -36,6 +36,8 @@ public:
     void AddItem(std::shared_ptr<EquipmentInstance> item);
     /// For an item whose saved record exists.
     void AddItemSilent(std::shared_ptr<EquipmentInstance> item);
+    /// The same for many: the flags, the badges and the listeners are brought up to date once, after the last.
+    void AddItemsSilent(const EquipmentList& items);
     void AddItem(EquipmentDataSo* data, int level, EquipmentRarity rarity, bool isEquipped);
     void AddRandomItem(int count, bool randomRarity);
     void RemoveItem(std::shared_ptr<EquipmentInstance> item);
@@ -60,6 +62,7 @@ private:
 
     void ListenToCoins();
     bool Admit(const std::shared_ptr<EquipmentInstance>& item);
+    void RefuseDuplicate(const EquipmentInstance& item);
     void ContentsChanged();
     void UpdateCanEquipStates();
     void WriteBadges(bool hasEquippable, bool hasUpgradable);

@@ -79,6 +79,12 @@ void PlayerXpController::Load()
     Require(CurrentLevel, "player level value")
         .SetValue(std::max(SaveStore::Load(LEVEL_SAVE_KEY, FIRST_LEVEL), FIRST_LEVEL));
     UpdateTargetValue();
+    // Gaining XP carries every full level over, so XP that fills the level is damaged; kept, the next gain would pay
+    // level after level.
+    if (Xp() >= _targetXp) {
+        CurrentXp->SetValue(0);
+        UpdateTargetValue();
+    }
 }
 
 void PlayerXpController::Save()

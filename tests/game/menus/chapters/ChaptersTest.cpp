@@ -4,6 +4,7 @@
 #include "game/menus/chapters/ChapterUnlockableSo.h"
 #include "game/menus/chapters/FeatureOpener.h"
 #include "game/menus/chapters/PlayerChapterController.h"
+#include "game/support/DamagedSaveCase.h"
 #include "support/EngineTest.h"
 #include "torvelin/events/GameEvent.h"
 #include "torvelin/values/ReferenceValues.h"
@@ -84,6 +85,27 @@ TEST_F(ChapterRules, SavesEveryWinOutsideTheTutorialAtOnceAndCountsPastTheTarget
     EXPECT_EQ(ReadSaveFile("Chapter_0_currentWinCount"), "3");
     EXPECT_EQ(ReadSaveFile("Chapter_0_2_isClaimed"), "false");
     EXPECT_FALSE(Library->GetCurrentChapter()->IsCompleted());
+}
+
+TEST_F(ChapterRules, ADamagedMilestoneCountsAsClaimedOnlyOnceReached)
+{
+    const Testing::CountAndClaimCase cases[] = {{"1", "12x", 1, true},
+                                                {"0", "12x", 0, false},
+                                                {"-5", "12x", 0, false},
+                                                {"-5", "true", 0, true},
+                                                {"1", "false", 1, false}};
+    for (const auto& [wins, claim, winsAfter, isClaimedAfter] : cases) {
+        SCOPED_TRACE(Format("{} and {}", wins, claim));
+        Relaunch();
+        WriteSaveFile("Chapter_0_currentWinCount", wins);
+        WriteSaveFile("Chapter_0_1_isClaimed", claim);
+        Start();
+        TakeLog(LogLevel::Warning, "is damaged");
+        const ChapterSo& first = *Library->ChapterList[0];
+        EXPECT_EQ(first.CurrentWinCount, winsAfter);
+        EXPECT_EQ(first.RewardData[0].IsClaimed, isClaimedAfter);
+        EXPECT_EQ(ReadSaveFile("Chapter_0_1_isClaimed").value_or("false"), isClaimedAfter ? "true" : "false");
+    }
 }
 
 TEST_F(ChapterRules, MakesUpForOneLostAdvanceAtEachStart)

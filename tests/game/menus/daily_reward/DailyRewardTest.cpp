@@ -146,6 +146,30 @@ TEST_F(DailyRewardTest, SavedIndicesOutsideTheirRangesStillLeaveACardToCollect)
     }
 }
 
+TEST_F(DailyRewardTest, ADamagedFlagOrDateNeverPaysTheDayTwice)
+{
+    const std::pair<const char*, const char*> damage[] = {
+        {"WillPayOutDayUpdated", "12x"},
+        {"LastPayedOutDate", "12x"},
+        {"LastPayedOutDate", "\"0001-01-01T00:00:00.0000000+00:00\""},
+    };
+    DateTime day{2026, 3, 2, 10, 0, 0};
+    for (const auto& [key, text] : damage) {
+        SCOPED_TRACE(Format("{} as {}", key, text));
+        OpenCalendarAt(day);
+        EXPECT_GT(CollectAll(), 0);
+        WriteSaveFile(key, text);
+        TakeLog(LogLevel::Warning, "is damaged");
+
+        OpenCalendarAt(day + TimeSpan::FromSeconds(7200));
+        EXPECT_EQ(CollectAll(), 0);
+        day = day.AddDays(1);
+        OpenCalendarAt(day);
+        EXPECT_GT(CollectAll(), 0) << "the next day pays";
+        day = day.AddDays(1);
+    }
+}
+
 TEST_F(DailyRewardTest, ACalendarIsDrawnOnceAndKeptWithoutDrawingAgain)
 {
     LaunchAt(Clock);

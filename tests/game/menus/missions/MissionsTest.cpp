@@ -2,6 +2,7 @@
 #include "game/menus/missions/MissionRewardData.h"
 #include "game/menus/missions/MissionSaveLoadController.h"
 #include "game/menus/missions/MissionTrackers.h"
+#include "game/support/DamagedSaveCase.h"
 #include "game/support/LiveFeatureTest.h"
 
 using namespace Engine;
@@ -119,6 +120,26 @@ TEST_F(MissionRulesTest, AMissionCompletesOnceAndIsClaimedOnce)
     EXPECT_EQ(claims, 1);
 }
 
+TEST_F(MissionRulesTest, ADamagedCountOrClaimNeverPaysAClaimTwiceOrUnearned)
+{
+    const Testing::CountAndClaimCase cases[] = {
+        {"2", "12x", 2, false},    {"3", "12x", 3, true},   {"99", "12x", 0, false},  {"99", "false", 0, false},
+        {"-4", "false", 0, false}, {"99", "true", 3, true}, {"12x", "true", 0, true}, {"3", "false", 3, false},
+    };
+    for (const auto& [count, claimed, countAfter, isClaimedAfter] : cases) {
+        SCOPED_TRACE(Format("{} and {}", count, claimed));
+        Relaunch();
+        WriteSaveFile("daily_Progress", count);
+        WriteSaveFile("daily_IsClaimed", claimed);
+        StartAt(Clock);
+        TakeLog(LogLevel::Warning, "is damaged");
+        TakeLog(LogLevel::Warning, "is damaged");
+        EXPECT_EQ(Daily->ProgressData.CurrentCount, countAfter);
+        EXPECT_EQ(Daily->IsClaimed, isClaimedAfter);
+        EXPECT_EQ(ReadSaveFile("daily_IsClaimed"), isClaimedAfter ? "true" : "false") << "so at the next launch too";
+    }
+}
+
 TEST_F(MissionRulesTest, TheListRunsFromClaimableThroughIncompleteToClaimed)
 {
     auto &claimed = Mission("claimed"), &open = Mission("open"), &complete = Mission("complete");
@@ -142,6 +163,27 @@ TEST_F(MissionRulesTest, ALoginCountsOnceADateEvenTheFirstOnAFirst)
         Clock = time;
         const int& logins = CountOf(Make<LoginMission>().OnLogin);
         Step();
+        EXPECT_EQ(logins, expected) << time.ToString();
+    }
+}
+
+TEST_F(MissionRulesTest, ADamagedLoginCountsAsTodaysAndOneAheadUntilItsDate)
+{
+    const std::tuple<const char*, DateTime, int> visits[] = {
+        {"12x", {2026, 3, 5, 8, 0, 0}, 0},
+        {nullptr, {2026, 3, 6, 8, 0, 0}, 1},
+        {"\"2026-03-09T08:00:00.0000000+00:00\"", {2026, 3, 7, 8, 0, 0}, 0},
+        {nullptr, {2026, 3, 9, 8, 0, 0}, 0},
+        {nullptr, {2026, 3, 10, 8, 0, 0}, 1},
+    };
+    for (const auto& [damage, time, expected] : visits) {
+        if (damage != nullptr) {
+            WriteSaveFile("LoginMission", damage);
+        }
+        Clock = time;
+        const int& logins = CountOf(Make<LoginMission>().OnLogin);
+        Step();
+        TakeLog(LogLevel::Warning, "LoginMission is damaged");
         EXPECT_EQ(logins, expected) << time.ToString();
     }
 }

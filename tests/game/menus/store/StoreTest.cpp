@@ -115,6 +115,40 @@ TEST_F(StoreRulesTest, ALimitRefillsOnAnyOtherDateAndOnlyThen)
     }
 }
 
+TEST_F(StoreRulesTest, ADamagedLimitSpendsTheDayAndOnlyALaterDayRefillsIt)
+{
+    struct Damage {
+        const char* Suffix;
+        const char* Text;
+        bool RefillsNextDay;
+    };
+    const Damage damage[] = {
+        {"_limit", "3", true},
+        {"_limit", "12x", true},
+        {"_lastPayDate", "12x", true},
+        {"_lastPayDate", "\"2026-03-07T10:00:00.0000000+00:00\"", false},
+    };
+    int row = 0;
+    for (const auto& [suffix, text, refillsNextDay] : damage) {
+        SCOPED_TRACE(Format("{} as {}", suffix, text));
+        const std::string key = Format("limit{}", row++);
+        Clock = {2026, 3, 5, 10, 0, 0};
+        DailyLimitController spent(key, 2);
+        spent.DecreaseDailyLimit();
+        spent.DecreaseDailyLimit();
+        WriteSaveFile(key + suffix, text);
+        TakeLog(LogLevel::Warning, "is damaged");
+
+        Clock = {2026, 3, 5, 12, 0, 0};
+        EXPECT_TRUE(DailyLimitController(key, 2).IsDailyLimitReached());
+        EXPECT_TRUE(DailyLimitController(key, 2).IsDailyLimitReached()) << "and at the next launch";
+        Clock = {2026, 3, 6, 10, 0, 0};
+        EXPECT_EQ(DailyLimitController(key, 2).IsDailyLimitReached(), !refillsNextDay);
+        Clock = {2026, 3, 8, 10, 0, 0};
+        EXPECT_FALSE(DailyLimitController(key, 2).IsDailyLimitReached());
+    }
+}
+
 TEST_F(StoreRulesTest, TheResetCountdownRunsToMidnightAcrossTheYearsEnd)
 {
     Clock = {2026, 12, 31, 23, 0, 0};

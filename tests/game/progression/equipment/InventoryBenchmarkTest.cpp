@@ -15,17 +15,17 @@ namespace {
 using InventoryBenchmark = Testing::ProgressionTest;
 
 constexpr int ITEM_COUNT = 1000;
+constexpr int LARGE_ITEM_COUNT = 20000;
 constexpr int DEFINITION_COUNT = 14;
 constexpr double LOAD_BUDGET_MS = 250;
+constexpr double LARGE_LOAD_BUDGET_MS = 1000;
 constexpr double FRAME_BUDGET_MS = 16;
 
-} // namespace
-
-TEST_F(InventoryBenchmark, ThousandItemsLoadQuicklyAndChangeWithinAFrame)
+/// Every slot is filled and nothing can be upgraded, so that no search for a badge ends early.
+std::string SavedInventory(int count)
 {
-    // Every slot is filled and nothing can be upgraded, so that no search for a badge ends early.
     Json::List records;
-    for (int i = 0; i < ITEM_COUNT; ++i) {
+    for (int i = 0; i < count; ++i) {
         const EquipmentSaveData record{
             .InstanceID = Guid::NewRandom(),
             .Subtype = i % DEFINITION_COUNT + 1,
@@ -35,7 +35,14 @@ TEST_F(InventoryBenchmark, ThousandItemsLoadQuicklyAndChangeWithinAFrame)
         };
         records.push_back(record.ToJson());
     }
-    WriteSaveFile("player_equipment_inventory", Json(records).Dump());
+    return Json(records).Dump();
+}
+
+} // namespace
+
+TEST_F(InventoryBenchmark, ThousandItemsLoadQuicklyAndChangeWithinAFrame)
+{
+    WriteSaveFile("player_equipment_inventory", SavedInventory(ITEM_COUNT));
 
     ExpectWithin(LOAD_BUDGET_MS, "Loading 1000 items", [this] { Boot(); });
     EquipmentList& items = Inventory().Inventory;
@@ -55,4 +62,12 @@ TEST_F(InventoryBenchmark, ThousandItemsLoadQuicklyAndChangeWithinAFrame)
     ExpectWithin(FRAME_BUDGET_MS, "Sorting by type", [&] { InventoryOrderHelper::OrderByType(items); });
     ExpectWithin(FRAME_BUDGET_MS, "Sorting by level", [&] { InventoryOrderHelper::OrderByLevel(items); });
     ExpectWithin(FRAME_BUDGET_MS, "Sorting for the forge", [&] { InventoryOrderHelper::OrderByForgable(items); });
+}
+
+TEST_F(InventoryBenchmark, TwentyThousandItemsLoadWithinASecond)
+{
+    WriteSaveFile("player_equipment_inventory", SavedInventory(LARGE_ITEM_COUNT));
+
+    ExpectWithin(LARGE_LOAD_BUDGET_MS, "Loading 20000 items", [this] { Boot(); });
+    EXPECT_EQ(std::ssize(Inventory().Inventory), LARGE_ITEM_COUNT);
 }

@@ -210,6 +210,22 @@ TEST_F(LootRewardRules, TheBattleRewardsWaitForEveryLevelToBePaid)
     EXPECT_EQ(sounds.Played.size(), 1u);
 }
 
+TEST_F(LootRewardRules, APaidLevelOutsideTheLevelsReachedLeavesNothingToPayAgain)
+{
+    const std::pair<const char*, int> cases[] = {{"-1", 5},         {"0", 5}, {"-2147483648", 5},
+                                                 {"6", 5},          {"1", 1}, {"3", 3},
+                                                 {"2147483647", 5}, {"5", 5}, {"\"two\"", 5}};
+    for (const auto& [saved, paid] : cases) {
+        SCOPED_TRACE(saved);
+        Relaunch(); // The last one's record saves itself as it goes.
+        WriteSaveFile("PlayerXpLevel", "5");
+        WriteSaveFile("LatestPaidLevel", saved);
+        Boot();
+        TakeLog(LogLevel::Warning, "LatestPaidLevel is damaged");
+        EXPECT_EQ(Make<PaidLevelRecord>().Level, paid);
+    }
+}
+
 TEST_F(LootRewardRules, EvenASecondHolderEmptiesTheList)
 {
     Boot();

@@ -73,6 +73,20 @@ TEST_F(XpRules, SavedLevelBelowOneCountsAsOne)
     EXPECT_FLOAT_EQ(Player().XpRatio->Value(), 0.4f);
 }
 
+TEST_F(XpRules, SavedXpThatFillsItsLevelCountsAsNone)
+{
+    for (const auto& [saved, kept] : {std::pair{"149", 149}, {"150", 0}, {"2147483647", 0}, {"-20", -20}}) {
+        SCOPED_TRACE(saved);
+        Relaunch();
+        WriteSaveFile("PlayerXpLevel", "2");
+        WriteSaveFile("PlayerXp", saved);
+        Boot();
+        EXPECT_EQ(Player().Xp(), kept);
+        Player().AddXp(1);
+        EXPECT_EQ(Player().Level(), kept == 149 ? 3 : 2) << "no level is gained that was not earned";
+    }
+}
+
 TEST_F(XpRules, LevelWithoutAPositiveTargetIsNeverLeft)
 {
     Boot();
