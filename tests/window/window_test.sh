@@ -53,7 +53,9 @@ expect_clean_quit() {
 # expect_refusal LINES TEXT ARGUMENT...: quorby fails, with so many lines that hold the text.
 expect_refusal() {
     local code=0
-    timeout 120 "$bin/quorby" "${@:3}" >refusal 2>&1 || code=$?
+    # A refusal ends with some of the GL driver's memory still held. The sanitizers' quick unwinder cannot trace that
+    # back through the driver to its suppression; the full one can.
+    LSAN_OPTIONS="${LSAN_OPTIONS:-}:fast_unwind_on_malloc=0" timeout 120 "$bin/quorby" "${@:3}" >refusal 2>&1 || code=$?
     ((code == 1 || code == 2)) || fail "exit code $code for ${*:3}: $(cat refusal)"
     [ "$(wc -l <refusal)" -eq "$1" ] && grep -qF -- "$2" refusal || fail "for ${*:3}: $(cat refusal)"
 }
