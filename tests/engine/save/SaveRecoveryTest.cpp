@@ -188,17 +188,21 @@ TEST_F(SaveRecoveryTest, WhateverLiesInTheJournalTheLaunchKeepsEveryValidKeyAndS
 
 TEST_F(SaveRecoveryTest, AStrayThatCannotBeRemovedDoesNotStopSaving)
 {
-    Put(".journal/kept/by-root", "x");
+    Put(".journal/kept/inside", "x");
     for (const char* folder : {"", "/.journal"}) {
         chmod((DataFolder() + folder).c_str(), 0777);
     }
+    // Even its owner cannot empty it.
+    const std::string kept = At(".journal/kept");
+    chmod(kept.c_str(), 0555);
     {
         const Testing::AsAnotherUser player;
         SaveStore::Save("Balance_Money", 1);
         EXPECT_TRUE(SaveStore::Flush());
     }
     EXPECT_EQ(OnDisk("Balance_Money"), "1");
-    EXPECT_EQ(OnDisk(".journal/kept/by-root"), "x");
+    EXPECT_EQ(OnDisk(".journal/kept/inside"), "x");
+    chmod(kept.c_str(), 0755);
 }
 
 TEST_F(SaveRecoveryTest, WhatFailedToSaveIsTriedOnceMoreAsTheStoreCloses)
