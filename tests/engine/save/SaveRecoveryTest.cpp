@@ -105,6 +105,12 @@ TEST_F(SaveRecoveryTest, WhateverLiesInTheJournalTheLaunchKeepsEveryValidKeyAndS
         {"a file for the journal", [&] { Put(".journal", "x"); }, 87564},
         {"a file for the commit", [&] { Put(".journal/committed", "x"); }, 87564},
         {"a folder for a committed key", [&] { PutFolder(".journal/committed/Balance_Money"); }, 87564},
+        {"a pipe for a committed key",
+         [&] {
+             fs::create_directories(At(".journal/committed"));
+             mkfifo(At(".journal/committed/Balance_Money").c_str(), 0644);
+         },
+         87564},
         {"a link for a committed key",
          [&] {
              putElsewhere("");
