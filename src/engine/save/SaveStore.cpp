@@ -134,34 +134,40 @@ private:
     void Run() override
     {
         SavedState::WriteMarked();
+        // Also while held, so that a failure is told, and what failed before the hold is whole without what it keeps.
+        const bool isRetryDue = !CheckWriter() && Time::RealNow() >= _retryTime;
         if (IsCommitHeld()) {
+            if (isRetryDue) {
+                Submit({});
+            }
             return;
         }
-        const bool isRetryDue = !CheckWriter() && Time::RealNow() >= _retryTime;
         if (isRetryDue || !_changes.empty()) {
-            Submit();
+            Submit(std::exchange(_changes, {}));
         }
     }
 
     bool Commit()
     {
-        Submit();
+        Submit(std::exchange(_changes, {}));
         _writer.Wait();
         return CheckWriter();
     }
 
-    void Submit()
+    /// Along with whatever failed before.
+    void Submit(SaveChanges changes)
     {
-        _writer.Submit(std::exchange(_changes, {}));
+        _writer.Submit(std::move(changes));
         _retryTime = Time::RealNow() + RETRY_SECONDS;
     }
 
     /// Whether the last write went through. Logs when that changes, rather than at every retry.
     bool CheckWriter()
     {
-        const bool wasFailing = std::exchange(_isFailing, _writer.HasFailed());
+        const std::error_code failure = _writer.Failure();
+        const bool wasFailing = std::exchange(_isFailing, static_cast<bool>(failure));
         if (_isFailing && !wasFailing) {
-            _failure = _writer.Failure();
+            _failure = failure;
             Log::Error(Format("Cannot save to {}: {}. The last save is whole, and saving will be tried again", Path(),
                               _failure.message()));
         } else if (wasFailing && !_isFailing) {

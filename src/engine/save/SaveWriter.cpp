@@ -71,7 +71,6 @@ void SaveWriter::Work()
             _queued.merge(changes);
         }
         _failure = failure;
-        _hasFailed = static_cast<bool>(failure);
         _isWriting = false;
         _changed.notify_all();
     }

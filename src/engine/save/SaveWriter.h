@@ -2,7 +2,6 @@
 
 #include "engine/save/SaveFolder.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -22,9 +21,7 @@ public:
     void Submit(SaveChanges changes);
     /// Returns when the thread is idle; the folder is then the caller's until the next Submit.
     void Wait();
-    /// Whether the last attempt failed. Cheap enough for every frame.
-    bool HasFailed() const { return _hasFailed; }
-    /// What went wrong in the last attempt, or nothing.
+    /// What went wrong in the last attempt, or nothing. Cheap enough for every frame.
     std::error_code Failure();
 
 private:
@@ -38,7 +35,6 @@ private:
     bool _isRequested = false;
     bool _isWriting = false;
     bool _isStopping = false;
-    std::atomic<bool> _hasFailed = false;
     std::thread _thread; ///< Started by the first submission.
 };
 

@@ -2,7 +2,9 @@
 #include "engine/core/Format.h"
 #include "engine/save/Files.h"
 #include "engine/save/SaveStore.h"
+#include "engine/ui/UiQueries.h"
 #include "support/FileFaults.h"
+#include "torvelin/joystick/TorvelinJoystick.h"
 
 #include <sys/stat.h>
 
@@ -66,6 +68,9 @@ TEST_F(SaveNoticeTest, AFailingSaveIsToldOnceAndEverythingIsWrittenWhenItWorksAg
             EXPECT_TRUE(TakeError("Cannot save"));
             EXPECT_FALSE(SaveStore::Flush());
             EXPECT_TRUE(Play("wait 8\n expect-not Progress cannot be saved"));
+            // Once: another attempt that fails does not bring it back.
+            EXPECT_FALSE(SaveStore::Flush());
+            EXPECT_TRUE(Play("wait 0.5\n expect-not Progress cannot be saved"));
         }
         EXPECT_TRUE(SaveStore::Flush());
         EXPECT_TRUE(Play("wait 0.1\n expect-not Progress cannot be saved"));
@@ -73,10 +78,42 @@ TEST_F(SaveNoticeTest, AFailingSaveIsToldOnceAndEverythingIsWrittenWhenItWorksAg
     }
 
     // A tap sends it away at once.
-    const Testing::FullDisk fault;
-    saveProbe();
-    EXPECT_TRUE(Play("wait 0.5\n tap SaveProblem\n wait 0.1\n expect-not Progress cannot be saved"));
-    EXPECT_TRUE(TakeError("Cannot save"));
+    std::optional<Testing::FullDisk> fault;
+    const auto failAgain = [&] {
+        fault.reset();
+        EXPECT_TRUE(SaveStore::Flush());
+        EXPECT_TRUE(Play("wait 0.1"));
+        fault.emplace();
+        saveProbe();
+        EXPECT_TRUE(Play("wait 0.5\n expect Progress cannot be saved"));
+        EXPECT_TRUE(TakeError("Cannot save"));
+    };
+    failAgain();
+    EXPECT_TRUE(Play("tap SaveProblem\n wait 0.1\n expect-not Progress cannot be saved"));
+
+    // Over a button, the tap is the banner's alone.
+    failAgain();
+    const Vector2 daily = UiQueries::ScreenRect(Find<UiBlock>("OpenDailyRewardLock")).Center();
+    ASSERT_TRUE(UiQueries::ScreenRect(Find<UiBlock>("SaveProblem")).Contains(daily));
+    Player.Tap(daily);
+    EXPECT_TRUE(Play("wait 0.5\n expect-not Progress cannot be saved\n expect-not to unlock Daily"));
+
+    // It stays over the next scene, where only a drag beside it steers.
+    failAgain();
+    ASSERT_TRUE(Play("tap Play\n wait-scene Arena\n wait 0.5\n expect Progress cannot be saved"));
+    const auto steers = [&](Vector2 from) {
+        Player.Touch(PointerEvent::Kind::Down, from);
+        Player.Step();
+        Player.Touch(PointerEvent::Kind::Move, from - Vector2{0, 150});
+        Player.Step(2);
+        const bool isSteering = Find<Torvelin::TorvelinJoystick>().GetPosition() != Vector2();
+        Player.Touch(PointerEvent::Kind::Up, from - Vector2{0, 150});
+        Player.Step();
+        return isSteering;
+    };
+    const Rect banner = UiQueries::ScreenRect(Find<UiBlock>("SaveProblem"));
+    EXPECT_FALSE(steers(banner.Center()));
+    EXPECT_TRUE(steers({banner.Center().X, banner.Min.Y - 300}));
 }
 
 } // namespace

@@ -105,6 +105,12 @@ TEST_F(SaveRecoveryTest, WhateverLiesInTheJournalTheLaunchKeepsEveryValidKeyAndS
         {"a file for the journal", [&] { Put(".journal", "x"); }, 87564},
         {"a file for the commit", [&] { Put(".journal/committed", "x"); }, 87564},
         {"a folder for a committed key", [&] { PutFolder(".journal/committed/Balance_Money"); }, 87564},
+        {"a pipe for a committed key",
+         [&] {
+             fs::create_directories(At(".journal/committed"));
+             mkfifo(At(".journal/committed/Balance_Money").c_str(), 0644);
+         },
+         87564},
         {"a link for a committed key",
          [&] {
              putElsewhere("");
@@ -188,17 +194,21 @@ TEST_F(SaveRecoveryTest, WhateverLiesInTheJournalTheLaunchKeepsEveryValidKeyAndS
 
 TEST_F(SaveRecoveryTest, AStrayThatCannotBeRemovedDoesNotStopSaving)
 {
-    Put(".journal/kept/by-root", "x");
+    Put(".journal/kept/inside", "x");
     for (const char* folder : {"", "/.journal"}) {
         chmod((DataFolder() + folder).c_str(), 0777);
     }
+    // Even its owner cannot empty it.
+    const std::string kept = At(".journal/kept");
+    chmod(kept.c_str(), 0555);
     {
         const Testing::AsAnotherUser player;
         SaveStore::Save("Balance_Money", 1);
         EXPECT_TRUE(SaveStore::Flush());
     }
     EXPECT_EQ(OnDisk("Balance_Money"), "1");
-    EXPECT_EQ(OnDisk(".journal/kept/by-root"), "x");
+    EXPECT_EQ(OnDisk(".journal/kept/inside"), "x");
+    chmod(kept.c_str(), 0755);
 }
 
 TEST_F(SaveRecoveryTest, WhatFailedToSaveIsTriedOnceMoreAsTheStoreCloses)

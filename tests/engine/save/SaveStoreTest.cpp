@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 using namespace Engine;
 
@@ -27,6 +28,16 @@ protected:
             usleep(1000);
         }
         return OnDisk(key) == text;
+    }
+
+    /// Runs frames, with the writer's thread working in real time between them.
+    bool StepUntil(const std::function<bool()>& holds)
+    {
+        for (int frame = 0; frame < 60000 && !holds(); ++frame) {
+            usleep(100);
+            Step();
+        }
+        return holds();
     }
 };
 
@@ -227,6 +238,31 @@ TEST_F(SaveStoreTest, AFailedWriteLeavesTheOldFilesWholeAndIsTriedAgain)
     RunFor(3.0f);
     EXPECT_TRUE(ReachesDisk("coins", "0"));
     EXPECT_TRUE(ReachesDisk("items", "\"a golden sword\""));
+}
+
+TEST_F(SaveStoreTest, WhileCommitsAreHeldAFailureIsToldAndWhatFailedBeforeIsTriedAgain)
+{
+    const std::string paid(64, '#');
+    const auto isFailing = [] { return static_cast<bool>(SaveStore::Failure()); };
+    std::optional<SaveStore::CommitHold> hold(std::in_place);
+    {
+        const Testing::FullDisk fullDisk;
+        SaveStore::Save("paid", paid);
+        // The claim's frame commits, and the next rewards hold again at once.
+        hold.reset();
+        hold.emplace();
+        Step();
+        EXPECT_TRUE(StepUntil(isFailing));
+        EXPECT_TRUE(TakeError("Cannot save"));
+        SaveStore::Save("held", 1);
+    }
+    EXPECT_TRUE(StepUntil([&] { return !isFailing(); }));
+    EXPECT_EQ(OnDisk("paid"), "\"" + paid + "\"");
+    EXPECT_EQ(OnDisk("held"), std::nullopt);
+
+    hold.reset();
+    Step();
+    EXPECT_TRUE(ReachesDisk("held", "1"));
 }
 
 TEST_F(SaveStoreTest, KeysThatCouldLeaveTheFolderAreRefused)
