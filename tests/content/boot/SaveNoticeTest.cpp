@@ -2,6 +2,7 @@
 #include "engine/core/Format.h"
 #include "engine/save/Files.h"
 #include "engine/save/SaveStore.h"
+#include "engine/ui/UiQueries.h"
 #include "support/FileFaults.h"
 
 #include <sys/stat.h>
@@ -72,10 +73,18 @@ TEST_F(SaveNoticeTest, AFailingSaveIsToldOnceAndEverythingIsWrittenWhenItWorksAg
         EXPECT_EQ(ReadWholeFile(SaveStore::Folder() + "/Probe"), saved);
     }
 
-    // A tap sends it away at once.
+    // A tap sends it away at once. As it comes up over what was being tapped it takes no tap, and a second tap close
+    // behind the one that sent it away lands on nothing beneath it.
     const Testing::FullDisk fault;
     saveProbe();
-    EXPECT_TRUE(Play("wait 0.5\n tap SaveProblem\n wait 0.1\n expect-not Progress cannot be saved"));
+    ASSERT_TRUE(Play("wait 0.05"));
+    const Vector2 middle = UiQueries::ScreenRect(Find<UiBlock>("SaveProblem")).Center();
+    Player.Tap(middle);
+    EXPECT_TRUE(Play("wait 0.05\n expect Progress cannot be saved"));
+    EXPECT_TRUE(Play("wait 0.5\n tap SaveProblem\n wait 0.15\n expect-not Progress cannot be saved"));
+    EXPECT_FALSE(UiQueries::HitTest(middle));
+    EXPECT_TRUE(Play("wait 0.3"));
+    EXPECT_TRUE(UiQueries::HitTest(middle)) << "something beneath takes taps again";
     EXPECT_TRUE(TakeError("Cannot save"));
 }
 
