@@ -81,7 +81,7 @@ TEST_F(SaveNoticeTest, AFailingSaveIsToldOnceAndEverythingIsWrittenWhenItWorksAg
     const Vector2 middle = UiQueries::ScreenRect(Find<UiBlock>("SaveProblem")).Center();
     Player.Tap(middle);
     EXPECT_TRUE(Play("wait 0.05\n expect Progress cannot be saved"));
-    EXPECT_TRUE(Play("wait 0.5\n tap SaveProblem\n wait 0.15\n expect-not Progress cannot be saved"));
+    EXPECT_TRUE(Play("wait 0.5\n tap SaveProblem\n wait 0.1\n expect-not Progress cannot be saved\n wait 0.05"));
     EXPECT_FALSE(UiQueries::HitTest(middle));
     EXPECT_TRUE(Play("wait 0.3"));
     EXPECT_TRUE(UiQueries::HitTest(middle)) << "something beneath takes taps again";
