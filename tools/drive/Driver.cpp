@@ -14,7 +14,8 @@ constexpr std::size_t MAX_PRINTED_ERRORS = 20;
 constexpr int TAP_FRAMES = 3;
 /// After a release: one frame to hear it, one for what it set off to start.
 constexpr int SETTLE_FRAMES = 2;
-/// Seconds.
+/// Seconds that a tap waits for panels to settle, well past any panel's own settling; after it the tap goes in all
+/// the same, and a panel that never settles then takes it.
 constexpr float SETTLING_PATIENCE = 1.0f;
 
 int FramesIn(float seconds) { return RoundToInt(seconds / HeadlessHost::FRAME); }

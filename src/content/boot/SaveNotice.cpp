@@ -4,6 +4,7 @@
 #include "content/ui/Builder.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/TransitionGuard.h"
 
 #include <cerrno>
 
@@ -68,6 +69,8 @@ void AddSaveNotice()
                             .AsRow(theme.Gap * 1.5f)
                             .PopsIn()
                             .Hidden();
+    // It comes up unasked, over whatever was being tapped, and a tap sends it away: neither tap may act beneath it.
+    banner.Add<TransitionGuard>();
     banner.OnClick([&object = banner.Object()] { object.SetActive(false); });
     banner.Shape("Badge", theme.Ink, INFINITE).Size(ICON_SIZE).Icon("Alert", ICON_SIZE * ICON_SHARE);
     const auto words = banner.Column("Words", theme.Gap / 2).Width(Ui::FILL);

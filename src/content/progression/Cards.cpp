@@ -1,6 +1,7 @@
 #include "content/progression/Cards.h"
 
 #include "content/progression/Progression.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/ItemView.h"
 #include "game/progression/visuals/CountVisuals.h"
 #include "game/progression/visuals/EquipmentVisualControllers.h"
@@ -16,9 +17,11 @@ namespace {
 constexpr float AMOUNT_FONT = 52.0f;
 constexpr float LEVEL_FONT = 48.0f;
 constexpr float BADGE_SIZE = 60.0f;
-/// Of a card's face: room for a name and a rarity beneath it, and how far a long name may reach past its sides.
-constexpr float CAPTION_HEIGHT = 84.0f;
-constexpr float CAPTION_OVERHANG = 24.0f;
+/// Lines that a caption's name may take. It keeps within the card's width, so that it never runs into its neighbour's.
+constexpr float NAME_LINES = 2.0f;
+
+/// Of a line of the smallest text.
+float LineHeight() { return Font::LINE_HEIGHT * Theme().SmallestFont; }
 
 /// Scales a face, which is laid out at NORMAL_CARD, to the block on this object.
 class CardFitter final : public Component {
@@ -47,7 +50,7 @@ private:
 /// that name an item there.
 Builder AddFace(const Builder& root, float size, CardCaption caption = CardCaption::None)
 {
-    const float captionHeight = caption == CardCaption::NameAndRarity ? CAPTION_HEIGHT : 0.0f;
+    const float captionHeight = caption == CardCaption::NameAndRarity ? (NAME_LINES + 1.0f) * LineHeight() : 0.0f;
     const Builder face =
         root.Size(size, size * (NORMAL_CARD + captionHeight) / NORMAL_CARD).Group("Face").Size(NORMAL_CARD);
     auto& fitter = root.Add<CardFitter>();
@@ -65,7 +68,7 @@ Builder AddFace(const Builder& root, float size, CardCaption caption = CardCapti
 void AddCaption(const Builder& card, EquipmentVisualCore& visuals)
 {
     const Builder face(*card.Object().Parent());
-    visuals.NameText = face.Label("", Theme().SmallFont).Width(NORMAL_CARD + CAPTION_OVERHANG);
+    visuals.NameText = face.Label("", Theme().SmallestFont).Width(NORMAL_CARD).Wrapped();
     visuals.RarityText = face.Label("", Theme().SmallestFont);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/GestureRecognizer.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Scroller.h"
+#include "engine/ui/TransitionGuard.h"
 #include "engine/ui/UiQueries.h"
 
 namespace Engine {
@@ -48,6 +49,12 @@ void GestureSystem::Press()
     }
     _pressPosition = _lastPosition = Input::PointerPosition();
     _touched = UiQueries::HitTest(_pressPosition);
+    // A panel that is still opening takes the touch only to keep it, even a panel that is itself a button.
+    if (const Ref<TransitionGuard> guard = _touched ? _touched->GetComponent<TransitionGuard>() : nullptr;
+        guard && guard->IsOpening()) {
+        _touched = nullptr;
+        return;
+    }
     bool stoppedGlide = false;
     for (const Ref<Scroller>& scroller : ScrollersAbove(_touched.Get())) {
         stoppedGlide |= scroller->Catch();

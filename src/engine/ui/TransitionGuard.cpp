@@ -2,9 +2,9 @@
 
 #include "engine/core/Static.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/UiBlock.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Engine {
 
@@ -12,24 +12,40 @@ namespace {
 
 struct Guards {
     std::vector<Ref<TransitionGuard>> Shown;
-    float ClosingUntil = -std::numeric_limits<float>::infinity(); ///< Real time.
+    std::vector<Ref<TransitionGuard>> Closed; ///< Those that may still be closing.
 };
 
 Static<Guards> guards;
 
 } // namespace
 
-bool TransitionGuard::IsOpening() const { return IsActiveAndEnabled() && Time::RealNow() - _shownAt < OpeningSeconds; }
+bool TransitionGuard::IsOpening() const { return IsActiveAndEnabled() && Time::RealNow() - _shownAt < OPENING_SECONDS; }
 
 float TransitionGuard::SecondsShown() const { return IsActiveAndEnabled() ? Time::RealNow() - _shownAt : 0.0f; }
 
-bool TransitionGuard::IsAnyClosing() { return Time::RealNow() < guards->ClosingUntil; }
+bool TransitionGuard::IsClosing() const
+{
+    return !IsActiveAndEnabled() && Time::RealNow() - _closedAt < CLOSING_SECONDS;
+}
+
+std::vector<Ref<UiBlock>> TransitionGuard::Closing()
+{
+    std::erase_if(guards->Closed, [](const Ref<TransitionGuard>& guard) { return !guard || !guard->IsClosing(); });
+    std::vector<Ref<UiBlock>> blocks;
+    for (const Ref<TransitionGuard>& guard : guards->Closed) {
+        if (const Ref<UiBlock> block = guard->GetComponent<UiBlock>()) {
+            blocks.push_back(block);
+        }
+    }
+    return blocks;
+}
 
 bool TransitionGuard::IsAnySettling()
 {
     std::erase_if(guards->Shown,
                   [](const Ref<TransitionGuard>& guard) { return !guard || !guard->IsActiveAndEnabled(); });
-    return IsAnyClosing() || std::ranges::any_of(guards->Shown, [](const auto& guard) { return guard->IsOpening(); });
+    return !Closing().empty() ||
+           std::ranges::any_of(guards->Shown, [](const auto& guard) { return guard->IsOpening(); });
 }
 
 void TransitionGuard::Enabled()
@@ -40,8 +56,11 @@ void TransitionGuard::Enabled()
 
 void TransitionGuard::Disabled()
 {
-    guards->ClosingUntil = std::max(guards->ClosingUntil, Time::RealNow() + ClosingSeconds);
+    _closedAt = Time::RealNow();
     std::erase_if(guards->Shown, [this](const Ref<TransitionGuard>& guard) { return !guard || guard.Get() == this; });
+    if (std::ranges::find(guards->Closed, Ref(*this)) == guards->Closed.end()) {
+        guards->Closed.emplace_back(*this);
+    }
 }
 
 } // namespace Engine

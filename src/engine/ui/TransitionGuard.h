@@ -2,22 +2,28 @@
 
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace Engine {
 
+class UiBlock;
+
 /// Keeps taps off a panel while it comes and goes, so that a tap acts only on what was there when it came down. For
-/// OpeningSeconds after each enable the panel's block takes every touch on it and passes none on; for ClosingSeconds
-/// after it is disabled no block takes a touch anywhere, so a second tap lands on nothing that the panel uncovered.
+/// OPENING_SECONDS after each enable the panel's block takes every touch on it and passes none on; for CLOSING_SECONDS
+/// after it is disabled no block takes a touch where it was, so a second tap lands on nothing that the panel uncovered.
 class TransitionGuard final : public Component {
 public:
-    float OpeningSeconds = 0.3f; ///< Of real time.
-    float ClosingSeconds = 0.3f; ///< Of real time.
+    /// Of real time: a little longer than a panel takes to pop in.
+    static constexpr float OPENING_SECONDS = 0.3f;
+    /// Of real time: a little longer than the gap between the two taps of a quick double tap.
+    static constexpr float CLOSING_SECONDS = 0.3f;
 
     bool IsOpening() const;
     /// Seconds of real time since it was last enabled; 0 while it is disabled.
     float SecondsShown() const;
 
-    /// Some guarded panel closed a moment ago.
-    static bool IsAnyClosing();
+    /// The blocks of the guarded panels that closed a moment ago and are still closed.
+    static std::vector<Ref<UiBlock>> Closing();
     /// Some guarded panel is opening or closing.
     static bool IsAnySettling();
 
@@ -28,7 +34,10 @@ private:
     void Enabled() override;
     void Disabled() override;
 
+    bool IsClosing() const;
+
     float _shownAt = 0.0f;
+    float _closedAt = 0.0f;
 };
 
 } // namespace Engine

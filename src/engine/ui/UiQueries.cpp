@@ -10,6 +10,8 @@
 #include "engine/ui/TransitionGuard.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+
 namespace Engine::UiQueries {
 
 namespace {
@@ -105,11 +107,16 @@ Rect VisibleRect(const UiBlock& block)
 Ref<UiBlock> HitTest(Vector2 pixels)
 {
     UiSystem::Get().Flush();
-    if (!ScreenContentRect().Contains(pixels) || TransitionGuard::IsAnyClosing()) {
+    if (!ScreenContentRect().Contains(pixels)) {
+        return nullptr;
+    }
+    const Vector3 world = ScreenSpace::ScreenToWorld(pixels);
+    const auto wasCovered = [world](const Ref<UiBlock>& panel) { return Contains(*panel, world); };
+    if (std::ranges::any_of(TransitionGuard::Closing(), wasCovered)) {
         return nullptr;
     }
     for (ScreenSpace* screen : UiSystem::Get().Screens() | std::views::reverse) {
-        if (UiBlock* touched = FindTouched(*screen, ScreenSpace::ScreenToWorld(pixels))) {
+        if (UiBlock* touched = FindTouched(*screen, world)) {
             return touched;
         }
     }

@@ -11,7 +11,7 @@ Rect ScreenRect(const UiBlock& block);
 /// faded it out.
 Rect VisibleRect(const UiBlock& block);
 /// The topmost block that takes a touch there: one with an enabled recogniser or scroller, or that blocks touches, or
-/// a panel that is still opening. None while a panel is closing.
+/// a panel that is still opening. None where a panel has just closed.
 Ref<UiBlock> HitTest(Vector2 pixels);
 /// The texts that are not empty, transparent, clipped away or behind an opaque full-screen block; back to front.
 std::vector<Ref<TextBlock>> VisibleTexts();

@@ -77,29 +77,37 @@ TEST_F(SaveNoticeTest, AFailingSaveIsToldOnceAndEverythingIsWrittenWhenItWorksAg
         EXPECT_EQ(ReadWholeFile(SaveStore::Folder() + "/Probe"), saved);
     }
 
-    // A tap sends it away at once.
     std::optional<Testing::FullDisk> fault;
-    const auto failAgain = [&] {
+    const auto failAgain = [&](const std::string& seconds) {
         fault.reset();
         EXPECT_TRUE(SaveStore::Flush());
         EXPECT_TRUE(Play("wait 0.1"));
         fault.emplace();
         saveProbe();
-        EXPECT_TRUE(Play("wait 0.5\n expect Progress cannot be saved"));
+        EXPECT_TRUE(Play("wait " + seconds + "\n expect Progress cannot be saved"));
         EXPECT_TRUE(TakeError("Cannot save"));
     };
-    failAgain();
-    EXPECT_TRUE(Play("tap SaveProblem\n wait 0.1\n expect-not Progress cannot be saved"));
+
+    // A tap sends it away at once. As it comes up over what was being tapped it takes no tap, and a second tap close
+    // behind the one that sent it away lands on nothing beneath it.
+    failAgain("0.05");
+    const Vector2 middle = UiQueries::ScreenRect(Find<UiBlock>("SaveProblem")).Center();
+    Player.Tap(middle);
+    EXPECT_TRUE(Play("wait 0.05\n expect Progress cannot be saved"));
+    EXPECT_TRUE(Play("wait 0.5\n tap SaveProblem\n wait 0.1\n expect-not Progress cannot be saved\n wait 0.05"));
+    EXPECT_FALSE(UiQueries::HitTest(middle));
+    EXPECT_TRUE(Play("wait 0.3"));
+    EXPECT_TRUE(UiQueries::HitTest(middle)) << "something beneath takes taps again";
 
     // Over a button, the tap is the banner's alone.
-    failAgain();
+    failAgain("0.5");
     const Vector2 daily = UiQueries::ScreenRect(Find<UiBlock>("OpenDailyRewardLock")).Center();
     ASSERT_TRUE(UiQueries::ScreenRect(Find<UiBlock>("SaveProblem")).Contains(daily));
     Player.Tap(daily);
     EXPECT_TRUE(Play("wait 0.5\n expect-not Progress cannot be saved\n expect-not to unlock Daily"));
 
     // It stays over the next scene, where only a drag beside it steers.
-    failAgain();
+    failAgain("0.5");
     ASSERT_TRUE(Play("tap Play\n wait-scene Arena\n wait 0.5\n expect Progress cannot be saved"));
     const auto steers = [&](Vector2 from) {
         Player.Touch(PointerEvent::Kind::Down, from);

@@ -1,6 +1,8 @@
 #include "content/equipment/MenuItemsTest.h"
 #include "content/progression/Progression.h"
 #include "engine/ui/ItemView.h"
+#include "engine/ui/TextBlock.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiQueries.h"
 #include "game/progression/forge/ForgeAreaController.h"
 #include "game/progression/visuals/EquipmentVisuals.h"
@@ -172,6 +174,36 @@ TEST_F(ForgeScreenTest, ForgeAllMergesItsOwnResultsButNeverTheLastRarity)
     EXPECT_EQ(Owned(), (Names{"Legendary 1", "Legendary 1", "Legendary 1", "Rare 9"}));
     EXPECT_EQ(Describe(Shown("ForgedItems")), (Names{"Uncommon 9", "Uncommon 6", "Uncommon 3", "Rare 9"}));
     EXPECT_EQ(merges, 4);
+}
+
+TEST_F(ForgeScreenTest, TheForgedItemsAreNamedWithTheirRarityAndTheNamesKeepApart)
+{
+    // The longest names, side by side.
+    for (const char* key : {"Sneakers", "FrostGauntlet", "StormBangle", "BoxingGloves"}) {
+        for (int count = 0; count < 3; ++count) {
+            Give(key);
+        }
+    }
+    OpenForge();
+    Do("tap ForgeAll\n wait 1");
+
+    std::vector<Rect> names;
+    for (const auto& view : Find("ForgedItems").GetComponentsInChildren<ItemView>()) {
+        const auto& visuals = view->GetVisuals<ForgeResultEquipmentVisual>();
+        EXPECT_EQ(visuals.NameText->Text(), visuals.Equipment->Data->Name);
+        EXPECT_EQ(visuals.RarityText->Text(), "Uncommon");
+        const Rect card = UiQueries::ScreenRect(*view->GetObject().GetComponent<UiBlock>());
+        for (const TextBlock* text : {visuals.NameText.Get(), visuals.RarityText.Get()}) {
+            EXPECT_TRUE(card.Contains(UiQueries::ScreenRect(*text))) << text->Text() << " reaches past its card";
+            EXPECT_LE(text->Typeset().Size().X, text->CalculatedSize().X + 1.0f) << text->Text() << " does not fit";
+        }
+        const Rect name = UiQueries::ScreenRect(*visuals.NameText);
+        for (const Rect& other : names) {
+            EXPECT_FALSE(name.Overlaps(other)) << visuals.NameText->Text();
+        }
+        names.push_back(name);
+    }
+    EXPECT_EQ(names.size(), 4u);
 }
 
 } // namespace

@@ -229,6 +229,21 @@ TEST_F(MainMenuScreen, EachLevelIsShownAndPaidOnceWhereverItWasGained)
     EXPECT_TRUE(Play("relaunch 5\n wait-scene MainMenu\n wait 1\n expect-not Level up!"));
 }
 
+TEST_F(MainMenuScreen, ALevelUpTakesNoClaimBeforeItsGainsAreShown)
+{
+    OpenMenu();
+    const int coins = Coins();
+    GainALevel();
+    // Past the panel's opening, while its gains still grow in.
+    ASSERT_TRUE(Play("wait 0.4\n expect Level up!"));
+    Player.Tap(UiQueries::ScreenRect(Find<UiBlock>("ClaimLevelUp")).Center());
+    EXPECT_TRUE(Play("wait 0.1\n expect Level up!"));
+    EXPECT_EQ(Coins(), coins);
+
+    ASSERT_TRUE(Play("wait 0.5\n tap ClaimLevelUp\n wait 0.5\n expect-not Level up!"));
+    EXPECT_GT(Coins(), coins);
+}
+
 TEST_F(MainMenuScreen, TheBattlesRewardsFlyInOnceNoLevelUpCoversTheMenu)
 {
     OpenMenu("set-save ComingFromBattle true\n set-save PlayerXpLevel 2\n set-save LatestPaidLevel 1");

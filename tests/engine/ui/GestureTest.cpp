@@ -117,11 +117,13 @@ TEST_F(UiGestureTest, NothingIsPressedWhileTheEventSystemIsOff)
 TEST_F(UiGestureTest, APanelTakesNoTapsWhileItOpensOrCloses)
 {
     Listen(AddButton(Screen, 1242, 2688), "beneath-");
-    UiBlock& panel = AddBlock(Screen, 600, 600);
+    // A panel that is itself a button, as a banner that a tap sends away.
+    UiBlock& panel = AddButton(Screen, 600, 600);
+    Listen(panel, "sheet-");
     Listen(AddButton(panel, 200, 200), "panel-");
-    auto& guard = panel.GetObject().Add<TransitionGuard>();
+    panel.GetObject().Add<TransitionGuard>();
     panel.GetObject().SetActive(false);
-    RunFor(guard.ClosingSeconds);
+    RunFor(TransitionGuard::CLOSING_SECONDS);
 
     // Opening: the panel's area takes every tap and passes none on; beside it, taps go on as ever.
     panel.GetObject().SetActive(true);
@@ -129,17 +131,19 @@ TEST_F(UiGestureTest, APanelTakesNoTapsWhileItOpensOrCloses)
     Tap({250, 0});
     Tap({500, 0});
     EXPECT_EQ(Heard(), "beneath-press beneath-release beneath-click ");
-    RunFor(guard.OpeningSeconds);
+    RunFor(TransitionGuard::OPENING_SECONDS);
     Tap({0, 0});
     EXPECT_EQ(Heard(), "panel-press panel-release panel-click ");
 
-    // Closing: for a moment nothing anywhere takes a tap, not even what it uncovered.
+    // Closing: for a moment nothing takes a tap where it was, not even what it uncovered; beside it, taps go on.
     panel.GetObject().SetActive(false);
     Tap({0, 0});
-    Tap({500, 0});
+    Tap({250, 0});
     EXPECT_EQ(Heard(), "");
     EXPECT_TRUE(TransitionGuard::IsAnySettling());
-    RunFor(guard.ClosingSeconds);
+    Tap({500, 0});
+    EXPECT_EQ(Heard(), "beneath-press beneath-release beneath-click ");
+    RunFor(TransitionGuard::CLOSING_SECONDS);
     EXPECT_FALSE(TransitionGuard::IsAnySettling());
     Tap({0, 0});
     EXPECT_EQ(Heard(), "beneath-press beneath-release beneath-click ");
