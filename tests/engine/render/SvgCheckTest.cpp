@@ -1,6 +1,8 @@
 #include "engine/render/SvgCheck.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/Format.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 #include "support/SourceFolder.h"
 
@@ -69,6 +71,15 @@ TEST_P(SvgCheckTest, ABrokenPictureIsRefusedWithItsLine)
 INSTANTIATE_TEST_SUITE_P(Pictures, SvgCheckTest, ::testing::ValuesIn(CASES),
                          [](const auto& row) { return std::string(row.param.Name); });
 
+TEST(SvgCheck, AnAcceptedViewBoxGivesThePictureItsShape)
+{
+    for (const char* viewBox : {R"(viewBox="0 0 20 10")", R"(viewBox="0,0,20,10")", R"(viewBox = '-5, 0 20,10')"}) {
+        const std::string text = Format(R"(<svg {}><path d="M0 0H10"/></svg>)", viewBox);
+        EXPECT_EQ(FindSvgMistake(text), std::nullopt) << viewBox;
+        EXPECT_FLOAT_EQ(SvgSprite(text).Aspect(), 2.0f) << viewBox;
+    }
+}
+
 /// A copy of the shipped assets with one icon changed.
 class DamagedIconTest : public Testing::EngineTest {
 protected:
@@ -100,10 +111,10 @@ private:
 TEST_F(DamagedIconTest, EachWayOfBreakingAnIconNamesItsFile)
 {
     const std::string path = "icons/ui/TabBattle.svg";
-    const std::string sound = Read(path);
-    const std::string damaged[] = {sound.substr(0, sound.size() / 2), sound.substr(0, sound.size() - 10),
-                                   sound.substr(0, sound.size() / 3) + "x@#! ]" + sound.substr(sound.size() / 3),
-                                   sound.substr(0, sound.size() / 2) + "\xE9" + sound.substr(sound.size() / 2), ""};
+    const std::string icon = Read(path);
+    const std::string damaged[] = {icon.substr(0, icon.size() / 2), icon.substr(0, icon.size() - 10),
+                                   icon.substr(0, icon.size() / 3) + "x@#! ]" + icon.substr(icon.size() / 3),
+                                   icon.substr(0, icon.size() / 2) + "\xE9" + icon.substr(icon.size() / 2), ""};
     for (const std::string& text : damaged) {
         const std::vector<std::string> mistakes = LoadWith(path, text);
         ASSERT_EQ(mistakes.size(), 1U) << ::testing::PrintToString(mistakes);
