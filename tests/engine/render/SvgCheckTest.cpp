@@ -53,6 +53,8 @@ constexpr SvgCase CASES[] = {
      "expected a shape, a path, a group or a gradient"},
     {"UnknownAttribute", R"svg(<svg viewBox="0 0 10 10"><path d="M0 0H10" style="x"/></svg>)svg",
      "<path> style: unknown attribute"},
+    {"OpacityInPercent", R"svg(<svg viewBox="0 0 10 10"><path d="M0 0H10" fill-opacity="50%"/></svg>)svg",
+     "fill-opacity: expected nothing more, found \"%\""},
     {"NoViewBox", R"svg(<svg width="10"><path d="M0 0H10"/></svg>)svg", "expected an <svg> with a viewBox"},
     {"Empty", "", "expected the <svg> element, found the end"},
 };
