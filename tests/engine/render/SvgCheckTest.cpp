@@ -17,7 +17,7 @@ namespace {
 constexpr const char* GOOD = R"svg(<?xml version="1.0"?>
 <!-- A coin -->
 <svg viewBox="0 0 100 100" xmlns="http://www.w3.org/2000/svg" stroke-linejoin="round">
-  <defs><linearGradient id="g" x1="0" y1="10" x2="0" y2="90"><stop offset="0" stop-color="#FFF"/><stop offset="1" stop-color="#C9D4F5"/></linearGradient></defs>
+  <defs><linearGradient id="g" x1="0" y1="10" x2="0" y2="90"><stop offset="0" stop-color="#FFF"/><stop offset="100%" stop-color="#C9D4F5"/></linearGradient></defs>
   <circle cx="50" cy="50" r="40" fill="url(#g)" stroke="#150F3A" stroke-width="6"/>
   <path d="M29 8H8V29L59 72 72 59Z m1-2.5.5 3a5 5 0 1 0 10 0" fill="none" stroke-opacity="0.5" transform="rotate(-14 12 40)"/>
 </svg>
