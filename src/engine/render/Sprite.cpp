@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace Engine {
@@ -20,18 +21,21 @@ constexpr float RUNGS_PER_DOUBLING = 3.0f;
 
 int ToPixels(float length) { return std::clamp(RoundToInt(length), 1, static_cast<int>(LARGEST_SIDE)); }
 
+/// As the loader's check reads it: space around the =, either quote, and commas between the numbers.
 Vector2 ViewBoxSize(const std::string& svg)
 {
-    constexpr std::string_view KEY = "viewBox=";
+    constexpr std::string_view KEY = "viewBox";
     const std::size_t place = svg.find(KEY, svg.find("<svg"));
-    if (place == std::string::npos) {
+    const std::size_t quote = place == std::string::npos ? place : svg.find_first_of("\"'", place + KEY.size());
+    if (quote == std::string::npos) {
         return {};
     }
-    std::istringstream numbers(svg.substr(place + KEY.size(), 80));
-    char quote = 0;
+    std::string text = svg.substr(quote + 1, svg.find(svg[quote], quote + 1) - quote - 1);
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream numbers(text);
     Vector2 origin;
     Vector2 size;
-    numbers >> quote >> origin.X >> origin.Y >> size.X >> size.Y;
+    numbers >> origin.X >> origin.Y >> size.X >> size.Y;
     return size;
 }
 

@@ -22,7 +22,8 @@ enum class Value {
     Number,
     Length,
     Size,
-    Share,
+    Share, ///< An opacity: a percentage would be drawn as fully opaque.
+    Offset,
     Paint,
     Colour,
     PathData,
@@ -62,7 +63,7 @@ constexpr std::array ATTRIBUTES{
     AttributeRule{"fill-opacity", Value::Share},
     AttributeRule{"stroke-opacity", Value::Share},
     AttributeRule{"stop-opacity", Value::Share},
-    AttributeRule{"offset", Value::Share},
+    AttributeRule{"offset", Value::Offset},
     AttributeRule{"fill", Value::Paint},
     AttributeRule{"stroke", Value::Paint},
     AttributeRule{"stop-color", Value::Colour},
@@ -203,6 +204,7 @@ private:
         case Value::Length:
         case Value::Size:
         case Value::Share:
+        case Value::Offset:
             return CheckLength(kind, value);
         case Value::Paint:
             return CheckPaint(value);
@@ -246,8 +248,9 @@ private:
         if (kind == Value::Size && *number < 0.0) {
             return "expected a size of 0 or more";
         }
-        if (!value.Take('%') && kind != Value::Share && value.Rest().starts_with("px")) {
-            value.TakeWord();
+        // An opacity is a bare number, an offset may be a percentage, and a length may also be in px.
+        if (kind != Value::Share && !value.Take('%') && kind != Value::Offset) {
+            value.Take("px");
         }
         return std::nullopt;
     }

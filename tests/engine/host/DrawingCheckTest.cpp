@@ -1,7 +1,10 @@
 #include "engine/host/DrawingCheck.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/render/draw/EdgeSmoothing.h"
 #include "engine/render/gpu/GpuProgram.h"
+#include "engine/render/gpu/GpuTarget.h"
 #include "engine/render/gpu/OffscreenContext.h"
 #include "support/EngineTest.h"
 #include "support/SourceFolder.h"
@@ -90,19 +93,26 @@ class DrawingCheckTest : public Testing::EngineTest, public ::testing::WithParam
 protected:
     DrawingCheckTest() { UseOffscreenContext(); }
 
+    /// Reads a copy of the shaders with this damage for the programs to come, and answers the line the harm is on.
+    int LoadDamaged(const ShaderDamage& damage)
+    {
+        std::filesystem::copy(Testing::AssetFolder() + "/shaders", _copy.Path() + "/shaders");
+        const int line = DoHarm(Format("{}/shaders/{}", _copy.Path(), damage.File), damage.Done, damage.Variant);
+        LoadShaderSources(_loader);
+        return line;
+    }
+
     /// Every mistake that the check finds in a copy of the shaders with this damage.
     std::vector<std::string> CheckDamaged(const ShaderDamage& damage, int& line)
     {
-        std::filesystem::copy(Testing::AssetFolder() + "/shaders", _copy.Path() + "/shaders");
-        line = DoHarm(Format("{}/shaders/{}", _copy.Path(), damage.File), damage.Done, damage.Variant);
-        AssetLoader loader(_copy.Path());
-        LoadShaderSources(loader);
-        CheckDrawing(loader);
-        return loader.Mistakes();
+        line = LoadDamaged(damage);
+        CheckDrawing(_loader);
+        return _loader.Mistakes();
     }
 
 private:
     TemporaryFolder _copy;
+    AssetLoader _loader{_copy.Path()};
 };
 
 TEST_F(DrawingCheckTest, TheShippedShadersAllBuild)
@@ -147,6 +157,20 @@ TEST_F(DrawingCheckTest, AFaultOnlyInSomeVariantsSaysWhichItWasBuiltWith)
     const std::vector<std::string> mistakes = CheckDamaged(skinnedOnly, line);
     ASSERT_EQ(mistakes.size(), 1U) << ::testing::PrintToString(mistakes);
     EXPECT_NE(mistakes[0].find("built with SKINNED"), std::string::npos) << mistakes[0];
+}
+
+TEST_F(DrawingCheckTest, AProgramThatFailsWhileDrawingIsLoggedOnce)
+{
+    // As if the launch had not built it: every frame that asks for it again must not tell it again.
+    LoadDamaged({"Garbage", "smooth.frag", Harm::GarbageAtTheEnd, ""});
+    const TargetScope scope;
+    const GpuTarget picture(1, 1, GpuTarget::Kind::Color);
+    const GpuTarget result(1, 1, GpuTarget::Kind::Color);
+    result.Bind();
+    for (int frame = 0; frame < 3; ++frame) {
+        Guarded(nullptr, [&] { SmoothEdges(picture.Texture()); });
+    }
+    EXPECT_TRUE(TakeError("shaders/smooth.frag: line"));
 }
 
 } // namespace

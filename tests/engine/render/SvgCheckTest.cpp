@@ -1,6 +1,8 @@
 #include "engine/render/SvgCheck.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/Format.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
 #include "support/EngineTest.h"
 #include "support/SourceFolder.h"
 
@@ -15,7 +17,7 @@ namespace {
 constexpr const char* GOOD = R"svg(<?xml version="1.0"?>
 <!-- A coin -->
 <svg viewBox="0 0 100 100" xmlns="http://www.w3.org/2000/svg" stroke-linejoin="round">
-  <defs><linearGradient id="g" x1="0" y1="10" x2="0" y2="90"><stop offset="0" stop-color="#FFF"/><stop offset="1" stop-color="#C9D4F5"/></linearGradient></defs>
+  <defs><linearGradient id="g" x1="0" y1="10" x2="0" y2="90"><stop offset="0" stop-color="#FFF"/><stop offset="100%" stop-color="#C9D4F5"/></linearGradient></defs>
   <circle cx="50" cy="50" r="40" fill="url(#g)" stroke="#150F3A" stroke-width="6"/>
   <path d="M29 8H8V29L59 72 72 59Z m1-2.5.5 3a5 5 0 1 0 10 0" fill="none" stroke-opacity="0.5" transform="rotate(-14 12 40)"/>
 </svg>
@@ -51,6 +53,8 @@ constexpr SvgCase CASES[] = {
      "expected a shape, a path, a group or a gradient"},
     {"UnknownAttribute", R"svg(<svg viewBox="0 0 10 10"><path d="M0 0H10" style="x"/></svg>)svg",
      "<path> style: unknown attribute"},
+    {"OpacityInPercent", R"svg(<svg viewBox="0 0 10 10"><path d="M0 0H10" fill-opacity="50%"/></svg>)svg",
+     "fill-opacity: expected nothing more, found \"%\""},
     {"NoViewBox", R"svg(<svg width="10"><path d="M0 0H10"/></svg>)svg", "expected an <svg> with a viewBox"},
     {"Empty", "", "expected the <svg> element, found the end"},
 };
@@ -68,6 +72,15 @@ TEST_P(SvgCheckTest, ABrokenPictureIsRefusedWithItsLine)
 
 INSTANTIATE_TEST_SUITE_P(Pictures, SvgCheckTest, ::testing::ValuesIn(CASES),
                          [](const auto& row) { return std::string(row.param.Name); });
+
+TEST(SvgCheck, AnAcceptedViewBoxGivesThePictureItsShape)
+{
+    for (const char* viewBox : {R"(viewBox="0 0 20 10")", R"(viewBox="0,0,20,10")", R"(viewBox = '-5, 0 20,10')"}) {
+        const std::string text = Format(R"(<svg {}><path d="M0 0H10"/></svg>)", viewBox);
+        EXPECT_EQ(FindSvgMistake(text), std::nullopt) << viewBox;
+        EXPECT_FLOAT_EQ(SvgSprite(text).Aspect(), 2.0f) << viewBox;
+    }
+}
 
 /// A copy of the shipped assets with one icon changed.
 class DamagedIconTest : public Testing::EngineTest {
@@ -100,10 +113,10 @@ private:
 TEST_F(DamagedIconTest, EachWayOfBreakingAnIconNamesItsFile)
 {
     const std::string path = "icons/ui/TabBattle.svg";
-    const std::string sound = Read(path);
-    const std::string damaged[] = {sound.substr(0, sound.size() / 2), sound.substr(0, sound.size() - 10),
-                                   sound.substr(0, sound.size() / 3) + "x@#! ]" + sound.substr(sound.size() / 3),
-                                   sound.substr(0, sound.size() / 2) + "\xE9" + sound.substr(sound.size() / 2), ""};
+    const std::string icon = Read(path);
+    const std::string damaged[] = {icon.substr(0, icon.size() / 2), icon.substr(0, icon.size() - 10),
+                                   icon.substr(0, icon.size() / 3) + "x@#! ]" + icon.substr(icon.size() / 3),
+                                   icon.substr(0, icon.size() / 2) + "\xE9" + icon.substr(icon.size() / 2), ""};
     for (const std::string& text : damaged) {
         const std::vector<std::string> mistakes = LoadWith(path, text);
         ASSERT_EQ(mistakes.size(), 1U) << ::testing::PrintToString(mistakes);

@@ -80,10 +80,12 @@ void StayIn(Driver& driver, std::string_view scene)
     driver.Wait(STAY_SECONDS);
 }
 
-int PrintLoadTimes(const HeadlessOptions& options)
+int PrintLoadTimes(HeadlessOptions options)
 {
     // Loading the program is all computation, so the processor time used so far is how long it took.
     const Stopwatch sinceStart(1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
+    // The window builds every program before its first frame.
+    options.ChecksDrawing = true;
     Driver driver(DefineGame(), options);
     driver.PresetTutorials(true);
     driver.Launch();

@@ -234,8 +234,8 @@ void ScenePass::DrawAlone(const GpuTarget& samples, const GpuTarget& result)
 void ScenePass::ChooseVariants(std::vector<Call>& calls) const
 {
     for (auto& [item, variant] : calls) {
-        variant = ShaderVariant::For(*item.Surface, HeatAt(item.Box), !item.Posed.Bones.empty(), _shadows.has_value());
-        variant.IsSeeThrough = item.Surface->GivesWay && HidesASight(item.Box);
+        variant = ShaderVariant::For(*item.Surface, HeatAt(item.Box), !item.Posed.Bones.empty(), _shadows.has_value(),
+                                     item.Surface->GivesWay && HidesASight(item.Box));
     }
 }
 

@@ -26,13 +26,15 @@ Heat HeatAt(const Bounds& bounds)
     return nearest.Flat().Length() > radius + CRUST_REACH ? Heat::Engulfed : Heat::OnTheEdge;
 }
 
-ShaderVariant ShaderVariant::For(const Material& material, Heat heat, bool isSkinned, bool hasShadowMap)
+ShaderVariant ShaderVariant::For(const Material& material, Heat heat, bool isSkinned, bool hasShadowMap,
+                                 bool isInTheWay)
 {
-    return Of(material.Shader, material.Blend, material.MainTexture != nullptr, heat, isSkinned, hasShadowMap);
+    return Of(material.Shader, material.Blend, material.MainTexture != nullptr, heat, isSkinned, hasShadowMap,
+              material.GivesWay && isInTheWay);
 }
 
 ShaderVariant ShaderVariant::Of(Shader shader, BlendMode blend, bool hasTexture, Heat heat, bool isSkinned,
-                                bool hasShadowMap)
+                                bool hasShadowMap, bool isGivingWay)
 {
     using enum Shader;
     ShaderVariant variant{shader, isSkinned};
@@ -46,6 +48,8 @@ ShaderVariant ShaderVariant::Of(Shader shader, BlendMode blend, bool hasTexture,
     variant.IsTextured = variant.Kind == Unlit && hasTexture;
     variant.IsFlat = isLit && shader == Ground;
     variant.IsCutOut = variant.Kind == Lava && heat != Heat::Engulfed;
+    // Only the toon program thins out.
+    variant.IsSeeThrough = isLit && isGivingWay;
     return variant;
 }
 
@@ -58,20 +62,14 @@ std::vector<ShaderVariant> ShaderVariant::All()
                 for (const bool hasTexture : {false, true}) {
                     for (const bool isSkinned : {false, true}) {
                         for (const bool hasShadowMap : {false, true}) {
-                            variants.push_back(Of(shader, blend, hasTexture, heat, isSkinned, hasShadowMap));
+                            for (const bool isGivingWay : {false, true}) {
+                                variants.push_back(
+                                    Of(shader, blend, hasTexture, heat, isSkinned, hasShadowMap, isGivingWay));
+                            }
                         }
                     }
                 }
             }
-        }
-    }
-    // Any lit material may be one that gives way.
-    const std::size_t count = variants.size();
-    for (std::size_t index = 0; index < count; ++index) {
-        ShaderVariant variant = variants[index];
-        if (variant.Kind == Shader::Toon || variant.Kind == Shader::Scenery || variant.Kind == Shader::Ground) {
-            variant.IsSeeThrough = true;
-            variants.push_back(variant);
         }
     }
     std::ranges::sort(variants);

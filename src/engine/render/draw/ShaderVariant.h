@@ -28,7 +28,8 @@ struct ShaderVariant {
     bool IsCutOut = false;     ///< Lava that must leave the safe ground uncovered.
     bool IsSeeThrough = false; ///< Scenery in front of something kept in sight.
 
-    static ShaderVariant For(const Material& material, Heat heat, bool isSkinned, bool hasShadowMap);
+    /// `isInTheWay`: it stands between the camera and something kept in sight, where a material that gives way thins.
+    static ShaderVariant For(const Material& material, Heat heat, bool isSkinned, bool hasShadowMap, bool isInTheWay);
     /// Every variant that any material could need.
     static std::vector<ShaderVariant> All();
 
@@ -37,7 +38,7 @@ struct ShaderVariant {
 
 private:
     static ShaderVariant Of(Shader shader, BlendMode blend, bool hasTexture, Heat heat, bool isSkinned,
-                            bool hasShadowMap);
+                            bool hasShadowMap, bool isGivingWay);
 };
 
 } // namespace Engine

@@ -174,7 +174,15 @@ GpuProgram& GpuProgram::Get(std::string_view name, std::string_view defines)
             return *cached.Program;
         }
     }
-    programs->push_back({std::string(name), std::string(defines), std::make_unique<GpuProgram>(name, defines)});
+    std::unique_ptr<GpuProgram> program;
+    try {
+        program = std::make_unique<GpuProgram>(name, defines);
+    } catch (const ShaderFault&) {
+        // Told once: from then on it draws nothing, rather than being told again every frame that asks for it.
+        programs->push_back({std::string(name), std::string(defines), std::unique_ptr<GpuProgram>(new GpuProgram())});
+        throw;
+    }
+    programs->push_back({std::string(name), std::string(defines), std::move(program)});
     return *programs->back().Program;
 }
 

@@ -29,7 +29,7 @@ void LoadShaderSources(AssetLoader& loader);
 class GpuProgram {
 public:
     /// The program of `name`.vert and `name`.frag with the space-separated `defines`. It is compiled on first use,
-    /// which throws a ShaderFault, and lives as long as the application.
+    /// which throws a ShaderFault, and lives as long as the application. After a fault it is one that draws nothing.
     static GpuProgram& Get(std::string_view name, std::string_view defines = {});
 
     GpuProgram(std::string_view name, std::string_view defines);
@@ -50,6 +50,9 @@ public:
     void SetVectors(const char* uniform, std::span<const float> values);
 
 private:
+    /// No program: what is drawn with it is left out.
+    GpuProgram() = default;
+
     int Locate(const char* uniform);
 
     unsigned _id = 0;
