@@ -123,8 +123,16 @@ TEST_F(MissionRulesTest, AMissionCompletesOnceAndIsClaimedOnce)
 TEST_F(MissionRulesTest, ADamagedCountOrClaimNeverPaysAClaimTwiceOrUnearned)
 {
     const Testing::CountAndClaimCase cases[] = {
-        {"2", "12x", 2, false},    {"3", "12x", 3, true},   {"99", "12x", 0, false},  {"99", "false", 0, false},
-        {"-4", "false", 0, false}, {"99", "true", 3, true}, {"12x", "true", 0, true}, {"3", "false", 3, false},
+        {"2", "12x", 2, false},
+        {"3", "12x", 3, true},
+        {"-4", "12x", 0, false},
+        {"-4", "false", 0, false},
+        {"12x", "true", 0, true},
+        {"3", "false", 3, false},
+        // Past a goal that an update has lowered: complete, and claimed only as saved.
+        {"99", "false", 99, false},
+        {"99", "true", 99, true},
+        {"99", "12x", 99, true},
     };
     for (const auto& [count, claimed, countAfter, isClaimedAfter] : cases) {
         SCOPED_TRACE(Format("{} and {}", count, claimed));
