@@ -175,13 +175,15 @@ TEST_F(MissionRulesTest, ALoginCountsOnceADateEvenTheFirstOnAFirst)
     }
 }
 
-TEST_F(MissionRulesTest, ADamagedLoginCountsAsTodaysAndOneAheadUntilItsDate)
+TEST_F(MissionRulesTest, ADamagedLoginOrOneAheadCountsAsTodays)
 {
     const std::tuple<const char*, DateTime, int> visits[] = {
         {"12x", {2026, 3, 5, 8, 0, 0}, 0},
         {nullptr, {2026, 3, 6, 8, 0, 0}, 1},
         {"\"2026-03-09T08:00:00.0000000+00:00\"", {2026, 3, 7, 8, 0, 0}, 0},
-        {nullptr, {2026, 3, 9, 8, 0, 0}, 0},
+        {nullptr, {2026, 3, 7, 20, 0, 0}, 0},
+        {nullptr, {2026, 3, 8, 8, 0, 0}, 1},
+        {"\"9999-12-31T08:00:00.0000000+00:00\"", {2026, 3, 9, 8, 0, 0}, 0},
         {nullptr, {2026, 3, 10, 8, 0, 0}, 1},
     };
     for (const auto& [damage, time, expected] : visits) {
