@@ -63,14 +63,15 @@ void MissionDataSo::Load()
 {
     const int count = SaveStore::Load(ProgressSaveKey(), 0);
     IsClaimed = SaveStore::Load(IsClaimedSaveKey(), false);
-    // Progress stops at the count required, so beyond it, or below 0, it is damaged. Neither a damaged count nor a
-    // damaged claim may pay a claim that was not earned, or one that was paid already.
-    const bool isCountDamaged = count < 0 || count > ProgressData.RequiredCount;
+    // Play never counts below 0. It may count past the goal, once an update has lowered it: that mission is complete,
+    // and its claim flag tells whether it was paid. A damaged claim counts as made once the goal is reached, so that
+    // it pays at most once, and never before it is earned.
+    const bool isCountDamaged = count < 0;
     const bool isClaimDamaged = SaveStore::WasDamaged(IsClaimedSaveKey());
     if (isClaimDamaged) {
-        IsClaimed = !isCountDamaged && count == ProgressData.RequiredCount;
+        IsClaimed = count >= ProgressData.RequiredCount;
     }
-    ProgressData.CurrentCount = !isCountDamaged ? count : IsClaimed ? ProgressData.RequiredCount : 0;
+    ProgressData.CurrentCount = std::max(count, 0);
     if (isCountDamaged || isClaimDamaged) {
         Save();
     }

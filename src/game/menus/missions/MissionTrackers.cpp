@@ -18,15 +18,15 @@ void MissionTracker::IncreaseProgress()
 
 void LoginMission::Started()
 {
-    // A login dated ahead, after the clock was set back, holds until its date has passed. A damaged one counts as
-    // today's, and is saved so.
+    // A damaged login, or one on a later date after the clock was set back, counts as today's and is saved so: it
+    // counts once more tomorrow, and never twice in a day.
     const DateTime now = DateTime::Now();
     const DateTime lastLogin = SaveStore::Load(LOGIN_MISSION_KEY, DateTime());
-    if (SaveStore::WasDamaged(LOGIN_MISSION_KEY)) {
+    if (SaveStore::WasDamaged(LOGIN_MISSION_KEY) || lastLogin.Date() > now.Date()) {
         SaveStore::Save(LOGIN_MISSION_KEY, now);
         return;
     }
-    if (lastLogin.Date() >= now.Date()) {
+    if (lastLogin.Date() == now.Date()) {
         return;
     }
     SaveStore::Save(LOGIN_MISSION_KEY, now);

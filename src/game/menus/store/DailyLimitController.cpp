@@ -23,17 +23,20 @@ void DailyLimitController::LoadDailyLimit()
     _dailyLimitAmount = SaveStore::Load(LimitKey(), _beginningDailyLimitAmount);
     _lastPaymentDate = SaveStore::Load(LastPayDateKey(), now);
     // More uses than a day gives, or a count that was damaged, could pay twice: the day's uses count as spent. A date
-    // that was damaged counts as now. Both are saved, for a file set aside would count as missing: a missing count as
-    // a fresh day's, and a missing date as now again at every launch, which would never refill.
+    // that was damaged counts as now, and so does a later date, after the clock was set back: refilled then, the day's
+    // uses would be given twice. All are saved, for a file set aside would count as missing: a missing count as a
+    // fresh day's, and a missing date as now again at every launch, which would never refill.
     const bool isCountDamaged = _dailyLimitAmount > _beginningDailyLimitAmount || SaveStore::WasDamaged(LimitKey());
     if (isCountDamaged) {
         _dailyLimitAmount = 0;
     }
-    if (isCountDamaged || SaveStore::WasDamaged(LastPayDateKey())) {
+    const bool isDateAhead = _lastPaymentDate.Date() > now.Date();
+    if (isDateAhead) {
+        _lastPaymentDate = now;
+    }
+    if (isCountDamaged || isDateAhead || SaveStore::WasDamaged(LastPayDateKey())) {
         SaveDailyLimit();
     }
-    // A use that lies ahead, after the clock was set back, refills nothing until its own date has passed.
-    _lastPaymentDate = std::min(_lastPaymentDate, now);
     UpdateText();
 }
 

@@ -50,6 +50,6 @@ void TutorialStep::DeactivateObjects()
     }
 }
 
-bool TutorialStep::IsFinished() const { return CanSave && SaveStore::LoadLatch(SaveKey); }
+bool TutorialStep::IsFinished() const { return CanSave && SaveStore::Load(SaveKey, false); }
 
 } // namespace Game

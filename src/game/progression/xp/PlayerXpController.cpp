@@ -79,10 +79,10 @@ void PlayerXpController::Load()
     Require(CurrentLevel, "player level value")
         .SetValue(std::max(SaveStore::Load(LEVEL_SAVE_KEY, FIRST_LEVEL), FIRST_LEVEL));
     UpdateTargetValue();
-    // Gaining XP carries every full level over, so XP that fills the level is damaged; kept, the next gain would pay
-    // level after level.
-    if (Xp() >= _targetXp) {
-        CurrentXp->SetValue(0);
+    // Gaining XP carries every full level over, so play leaves less than the target. A lowered target may leave it
+    // full, which the next gain carries over as one level; more than full is damaged, and would pay level after level.
+    if (Xp() > _targetXp) {
+        CurrentXp->SetValue(_targetXp);
         UpdateTargetValue();
     }
 }

@@ -123,8 +123,16 @@ TEST_F(MissionRulesTest, AMissionCompletesOnceAndIsClaimedOnce)
 TEST_F(MissionRulesTest, ADamagedCountOrClaimNeverPaysAClaimTwiceOrUnearned)
 {
     const Testing::CountAndClaimCase cases[] = {
-        {"2", "12x", 2, false},    {"3", "12x", 3, true},   {"99", "12x", 0, false},  {"99", "false", 0, false},
-        {"-4", "false", 0, false}, {"99", "true", 3, true}, {"12x", "true", 0, true}, {"3", "false", 3, false},
+        {"2", "12x", 2, false},
+        {"3", "12x", 3, true},
+        {"-4", "12x", 0, false},
+        {"-4", "false", 0, false},
+        {"12x", "true", 0, true},
+        {"3", "false", 3, false},
+        // Past a goal that an update has lowered: complete, and claimed only as saved.
+        {"99", "false", 99, false},
+        {"99", "true", 99, true},
+        {"99", "12x", 99, true},
     };
     for (const auto& [count, claimed, countAfter, isClaimedAfter] : cases) {
         SCOPED_TRACE(Format("{} and {}", count, claimed));
@@ -167,13 +175,15 @@ TEST_F(MissionRulesTest, ALoginCountsOnceADateEvenTheFirstOnAFirst)
     }
 }
 
-TEST_F(MissionRulesTest, ADamagedLoginCountsAsTodaysAndOneAheadUntilItsDate)
+TEST_F(MissionRulesTest, ADamagedLoginOrOneAheadCountsAsTodays)
 {
     const std::tuple<const char*, DateTime, int> visits[] = {
         {"12x", {2026, 3, 5, 8, 0, 0}, 0},
         {nullptr, {2026, 3, 6, 8, 0, 0}, 1},
         {"\"2026-03-09T08:00:00.0000000+00:00\"", {2026, 3, 7, 8, 0, 0}, 0},
-        {nullptr, {2026, 3, 9, 8, 0, 0}, 0},
+        {nullptr, {2026, 3, 7, 20, 0, 0}, 0},
+        {nullptr, {2026, 3, 8, 8, 0, 0}, 1},
+        {"\"9999-12-31T08:00:00.0000000+00:00\"", {2026, 3, 9, 8, 0, 0}, 0},
         {nullptr, {2026, 3, 10, 8, 0, 0}, 1},
     };
     for (const auto& [damage, time, expected] : visits) {

@@ -117,19 +117,16 @@ TEST_F(StoreRulesTest, ALimitRefillsOnAnyOtherDateAndOnlyThen)
 
 TEST_F(StoreRulesTest, ADamagedLimitSpendsTheDayAndOnlyALaterDayRefillsIt)
 {
-    struct Damage {
-        const char* Suffix;
-        const char* Text;
-        bool RefillsNextDay;
-    };
-    const Damage damage[] = {
-        {"_limit", "3", true},
-        {"_limit", "12x", true},
-        {"_lastPayDate", "12x", true},
-        {"_lastPayDate", "\"2026-03-07T10:00:00.0000000+00:00\"", false},
+    // A date ahead is the clock set back after the uses: they count as today's, however far ahead it lies.
+    const std::pair<const char*, const char*> damage[] = {
+        {"_limit", "3"},
+        {"_limit", "12x"},
+        {"_lastPayDate", "12x"},
+        {"_lastPayDate", "\"2026-03-07T10:00:00.0000000+00:00\""},
+        {"_lastPayDate", "\"9999-12-31T10:00:00.0000000+00:00\""},
     };
     int row = 0;
-    for (const auto& [suffix, text, refillsNextDay] : damage) {
+    for (const auto& [suffix, text] : damage) {
         SCOPED_TRACE(Format("{} as {}", suffix, text));
         const std::string key = Format("limit{}", row++);
         Clock = {2026, 3, 5, 10, 0, 0};
@@ -143,7 +140,7 @@ TEST_F(StoreRulesTest, ADamagedLimitSpendsTheDayAndOnlyALaterDayRefillsIt)
         EXPECT_TRUE(DailyLimitController(key, 2).IsDailyLimitReached());
         EXPECT_TRUE(DailyLimitController(key, 2).IsDailyLimitReached()) << "and at the next launch";
         Clock = {2026, 3, 6, 10, 0, 0};
-        EXPECT_EQ(DailyLimitController(key, 2).IsDailyLimitReached(), !refillsNextDay);
+        EXPECT_FALSE(DailyLimitController(key, 2).IsDailyLimitReached());
         Clock = {2026, 3, 8, 10, 0, 0};
         EXPECT_FALSE(DailyLimitController(key, 2).IsDailyLimitReached());
     }

@@ -73,9 +73,11 @@ TEST_F(XpRules, SavedLevelBelowOneCountsAsOne)
     EXPECT_FLOAT_EQ(Player().XpRatio->Value(), 0.4f);
 }
 
-TEST_F(XpRules, SavedXpThatFillsItsLevelCountsAsNone)
+TEST_F(XpRules, SavedXpPastItsLevelFillsItAndNoMore)
 {
-    for (const auto& [saved, kept] : {std::pair{"149", 149}, {"150", 0}, {"2147483647", 0}, {"-20", -20}}) {
+    const std::tuple<const char*, int, int> cases[] = {{"148", 148, 2}, {"149", 149, 3},        {"150", 150, 3},
+                                                       {"151", 150, 3}, {"2147483647", 150, 3}, {"-20", -20, 2}};
+    for (const auto& [saved, kept, levelAfterGain] : cases) {
         SCOPED_TRACE(saved);
         Relaunch();
         WriteSaveFile("PlayerXpLevel", "2");
@@ -83,7 +85,7 @@ TEST_F(XpRules, SavedXpThatFillsItsLevelCountsAsNone)
         Boot();
         EXPECT_EQ(Player().Xp(), kept);
         Player().AddXp(1);
-        EXPECT_EQ(Player().Level(), kept == 149 ? 3 : 2) << "no level is gained that was not earned";
+        EXPECT_EQ(Player().Level(), levelAfterGain) << "no level is gained that was not earned";
     }
 }
 
