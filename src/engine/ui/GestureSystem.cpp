@@ -5,7 +5,6 @@
 #include "engine/ui/GestureRecognizer.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Scroller.h"
-#include "engine/ui/TransitionGuard.h"
 #include "engine/ui/UiQueries.h"
 
 namespace Engine {
@@ -48,11 +47,10 @@ void GestureSystem::Press()
         return;
     }
     _pressPosition = _lastPosition = Input::PointerPosition();
-    _touched = UiQueries::HitTest(_pressPosition);
-    // A panel that is still opening takes the touch only to keep it, even a panel that is itself a button.
-    if (const Ref<TransitionGuard> guard = _touched ? _touched->GetComponent<TransitionGuard>() : nullptr;
-        guard && guard->IsOpening()) {
-        _touched = nullptr;
+    // A settling panel takes the touch only to keep it, even a panel that is itself a button.
+    const UiQueries::Touch touch = UiQueries::TouchAt(_pressPosition);
+    _touched = touch.IsKept ? nullptr : touch.Block;
+    if (!_touched) {
         return;
     }
     bool stoppedGlide = false;
