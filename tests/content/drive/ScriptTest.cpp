@@ -58,6 +58,8 @@ TEST_F(ScriptTest, TapsByNameAndByTextReachTheTopmostReachableMatch)
         tap Buy
         tap Buy now
         expect-save Buy 12
+        tap-now Covered
+        expect-save Covered null
         tap Twin
         expect-save Twin 1
         expect uy no
@@ -75,6 +77,7 @@ TEST_F(ScriptTest, AStepThatDoesNotHoldFailsAndSaysWhy)
         {"tap Hidden offer", "leaves its tap to Screen/Lid"},
         {"tap Away", "out of sight"},
         {"tap Sell", R"(buttons: "Buy" "Twin" "Next")"},
+        {"tap-now Sell", "no active object is named \"Sell\""},
         {"expect Far away", "no visible text"},
         {"expect-not Buy", "a visible text"},
         {"expect-save Buy 1", "nothing is saved"},
