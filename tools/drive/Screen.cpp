@@ -111,6 +111,16 @@ Vector2 Locate(std::string_view what)
     throw StepFailure(Format("nothing within reach is named or reads \"{}\"{}{}", what, obstacles, Describe()));
 }
 
+Vector2 Place(std::string_view name)
+{
+    for (const Ref<UiBlock>& block : SceneObject::FindAll<UiBlock>() | std::views::reverse) {
+        if (block->GetObject().Name == name) {
+            return UiQueries::ScreenRect(*block).Center();
+        }
+    }
+    throw StepFailure(Format("no active object is named \"{}\"{}", name, Describe()));
+}
+
 Vector2 FromViewport(Vector2 viewport) { return Scale(viewport, Application::Current().ScreenSize()); }
 
 std::string Describe()

@@ -19,6 +19,9 @@ bool Shows(std::string_view text);
 /// Where to tap the topmost reachable object of that name or, failing that, text that reads so.
 /// Throws a StepFailure that says what is in the way, or what there is instead.
 Engine::Vector2 Locate(std::string_view what);
+/// The middle of where the topmost active object of that name lies, reachable or not, and even while it has shrunk to
+/// nothing, as a button that is yet to grow in has. Throws a StepFailure when there is none.
+Engine::Vector2 Place(std::string_view name);
 Engine::Vector2 FromViewport(Engine::Vector2 viewport);
 
 /// The scene, its buttons and its texts, to end a failure's message with.

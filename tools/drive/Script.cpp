@@ -130,6 +130,7 @@ constexpr Verb VERBS[] = {
     {"wait-text", WaitForText},
     {"tap", TapNamed},
     {"tap-again", [](const Step& step) { step.Game.Tap(step.Game.LastTap()); }},
+    {"tap-now", [](const Step& step) { step.Game.Tap(Screen::Place(step.Line.Rest("NAME"))); }},
     {"drag", Drag},
     {"expect", [](const Step& step) { Check(Screen::Shows(step.Line.Rest("TEXT")), "no visible text has that"); }},
     {"expect-not", [](const Step& step) { Check(!Screen::Shows(step.Line.Rest("TEXT")), "a visible text has that"); }},

@@ -1,8 +1,9 @@
 #include "content/menu/RewardBubble.h"
 
 #include "content/menu/RewardRecipes.h"
-#include "engine/scene/Input.h"
+#include "engine/ui/GestureSystem.h"
 #include "engine/ui/ScreenSpace.h"
+#include "engine/ui/TransitionGuard.h"
 #include "game/menus/rewards/RewardViewSpawner.h"
 
 using namespace Engine;
@@ -15,10 +16,11 @@ namespace {
 constexpr float BUBBLE_CARD_SIZE = 70.0f;
 constexpr float BUBBLE_SCALE = 2.4f; ///< Everything in the bubble is enlarged by it.
 
-/// Keeps a bubble's body on the screen, and hides the bubble at the next touch.
+/// Keeps a bubble's body on the screen, and hides the bubble at the next touch once it has popped in.
 class Bubble final : public Component {
 public:
     Ref<UiBlock> Body;
+    Ref<TransitionGuard> Settling; ///< On the body.
 
 private:
     void LateUpdate() override
@@ -27,7 +29,7 @@ private:
             (ScreenSpace::SizeInUnits().X - Body->CalculatedSize().X * BUBBLE_SCALE) * 0.5f - Theme().Gap;
         const float x = GetTransform().Position().X;
         Body->SetX(std::max(-reach, std::min(x, reach)) - x);
-        if (Input::WasPointerPressed()) {
+        if (GestureSystem::WasPressed() && !Settling->IsOpening()) {
             GetObject().SetActive(false);
         }
     }
@@ -43,7 +45,9 @@ Ui::Builder AddRewardBubble(const Ui::Builder& chest, RewardViewSpawner& spawner
     const auto body = bubble.Shape("Body", theme.Text, 20).Size(Ui::FIT, Ui::FIT).AsRow(6).Padding(8);
     body.At(Align::Center, 0, 124).Object().GetTransform().SetLocalScale(Vector3::One() * BUBBLE_SCALE);
     body.Get<UiBlock2D>().Shadow = {.Color = theme.Shadow, .Offset = {0, -4}, .Blur = 6};
-    bubble.Add<Bubble>().Body = body;
+    auto& keeper = bubble.Add<Bubble>();
+    keeper.Body = body;
+    keeper.Settling = body.Add<TransitionGuard>();
 
     spawner.RewardHolderTransform = body;
     GiveRewardCards(spawner, BUBBLE_CARD_SIZE);

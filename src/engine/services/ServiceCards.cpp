@@ -6,6 +6,7 @@
 #include "engine/ui/GestureRecognizer.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/TextBlock.h"
+#include "engine/ui/TransitionGuard.h"
 #include "engine/ui/UiBlock2D.h"
 
 namespace Engine::ServiceCards {
@@ -192,6 +193,8 @@ SceneObject& Show(const Wording& wording, const std::function<void(SceneObject& 
 {
     SceneObject& shown = Build(wording.Name, [&](SceneObject& card) {
         card.Add<ScreenSpace>().SortOrder = SORT_ORDER;
+        // It comes over the game and goes as a panel would: a tap meant for what it covers or uncovers does nothing.
+        card.Add<TransitionGuard>();
         AddBackdrop(card);
 
         auto& column = card.AddChild("Column").Add<UiBlock>();

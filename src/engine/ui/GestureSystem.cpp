@@ -1,11 +1,11 @@
 #include "engine/ui/GestureSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Static.h"
 #include "engine/scene/Input.h"
 #include "engine/ui/GestureRecognizer.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Scroller.h"
-#include "engine/ui/TransitionGuard.h"
 #include "engine/ui/UiQueries.h"
 
 namespace Engine {
@@ -14,6 +14,14 @@ namespace {
 
 /// UI units that a finger may wander and still be tapping.
 constexpr float DRAG_THRESHOLD = 30.0f;
+
+/// This frame's press, if the UI let it in.
+struct FramePress {
+    bool IsLetIn = false;
+    Ref<UiBlock> Touched; ///< The topmost block that took it, if any.
+};
+
+Static<FramePress> framePress;
 
 /// The enabled scrollers on and above a block, nearest first.
 std::vector<Ref<Scroller>> ScrollersAbove(const UiBlock* block)
@@ -30,8 +38,21 @@ std::vector<Ref<Scroller>> ScrollersAbove(const UiBlock* block)
 
 } // namespace
 
+bool GestureSystem::WasPressed() { return framePress->IsLetIn; }
+
+bool GestureSystem::WasPressedOn(const UiBlock& area)
+{
+    for (const UiBlock* block = framePress->Touched.Get(); block != nullptr; block = block->ParentBlock()) {
+        if (block == &area) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void GestureSystem::Run()
 {
+    *framePress = {};
     if (Input::WasPointerPressed()) {
         Press();
     } else if (_touched || _dragged) {
@@ -48,13 +69,13 @@ void GestureSystem::Press()
         return;
     }
     _pressPosition = _lastPosition = Input::PointerPosition();
-    _touched = UiQueries::HitTest(_pressPosition);
-    // A panel that is still opening takes the touch only to keep it, even a panel that is itself a button.
-    if (const Ref<TransitionGuard> guard = _touched ? _touched->GetComponent<TransitionGuard>() : nullptr;
-        guard && guard->IsOpening()) {
-        _touched = nullptr;
+    // A settling panel takes the touch only to keep it, even a panel that is itself a button.
+    const UiQueries::Touch touch = UiQueries::TouchAt(_pressPosition);
+    _touched = touch.IsKept ? nullptr : touch.Block;
+    if (touch.IsKept) {
         return;
     }
+    *framePress = {.IsLetIn = true, .Touched = _touched};
     bool stoppedGlide = false;
     for (const Ref<Scroller>& scroller : ScrollersAbove(_touched.Get())) {
         stoppedGlide |= scroller->Catch();

@@ -13,6 +13,14 @@ class GestureSystem final : private FrameSystem {
 public:
     GestureSystem() : FrameSystem(FrameStage::Gestures) {}
 
+    // For what follows a finger anywhere rather than on a button, in place of reading the pointer: the same touches
+    // reach it as reach a button, so that no settling panel is acted through.
+
+    /// A press came down this frame, with gestures on and no settling panel keeping it.
+    static bool WasPressed();
+    /// That press came down on `area` or on a block within it, as the hit test found it.
+    static bool WasPressedOn(const UiBlock& area);
+
 private:
     using GestureSignal = Signal<const Gesture&> UiBlock::*;
 

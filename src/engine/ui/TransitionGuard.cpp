@@ -2,7 +2,7 @@
 
 #include "engine/core/Static.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/UiBlock.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 
@@ -10,12 +10,28 @@ namespace Engine {
 
 namespace {
 
+/// A panel that closed: kept by value, since the panel may be destroyed as it closes.
+struct Closure {
+    TransitionGuard::Area Area;
+    float At = 0.0f;
+    Ref<TransitionGuard> Guard; ///< Null once destroyed; only to forget the area when it opens again.
+};
+
 struct Guards {
     std::vector<Ref<TransitionGuard>> Shown;
-    std::vector<Ref<TransitionGuard>> Closed; ///< Those that may still be closing.
+    std::vector<Closure> Closed; ///< Those that may still be closing.
 };
 
 Static<Guards> guards;
+
+void ForgetSettled()
+{
+    std::erase_if(guards->Shown,
+                  [](const Ref<TransitionGuard>& guard) { return !guard || !guard->IsActiveAndEnabled(); });
+    const float now = Time::RealNow();
+    std::erase_if(guards->Closed,
+                  [now](const Closure& closed) { return now - closed.At >= TransitionGuard::CLOSING_SECONDS; });
+}
 
 } // namespace
 
@@ -23,44 +39,39 @@ bool TransitionGuard::IsOpening() const { return IsActiveAndEnabled() && Time::R
 
 float TransitionGuard::SecondsShown() const { return IsActiveAndEnabled() ? Time::RealNow() - _shownAt : 0.0f; }
 
-bool TransitionGuard::IsClosing() const
+std::vector<TransitionGuard::Area> TransitionGuard::Closing()
 {
-    return !IsActiveAndEnabled() && Time::RealNow() - _closedAt < CLOSING_SECONDS;
-}
-
-std::vector<Ref<UiBlock>> TransitionGuard::Closing()
-{
-    std::erase_if(guards->Closed, [](const Ref<TransitionGuard>& guard) { return !guard || !guard->IsClosing(); });
-    std::vector<Ref<UiBlock>> blocks;
-    for (const Ref<TransitionGuard>& guard : guards->Closed) {
-        if (const Ref<UiBlock> block = guard->GetComponent<UiBlock>()) {
-            blocks.push_back(block);
-        }
+    ForgetSettled();
+    std::vector<Area> areas;
+    for (const Closure& closed : guards->Closed) {
+        areas.push_back(closed.Area);
     }
-    return blocks;
+    return areas;
 }
 
 bool TransitionGuard::IsAnySettling()
 {
-    std::erase_if(guards->Shown,
-                  [](const Ref<TransitionGuard>& guard) { return !guard || !guard->IsActiveAndEnabled(); });
-    return !Closing().empty() ||
+    ForgetSettled();
+    return !guards->Closed.empty() ||
            std::ranges::any_of(guards->Shown, [](const auto& guard) { return guard->IsOpening(); });
 }
 
 void TransitionGuard::Enabled()
 {
     _shownAt = Time::RealNow();
+    std::erase_if(guards->Closed, [this](const Closure& closed) { return closed.Guard.Get() == this; });
     guards->Shown.emplace_back(*this);
 }
 
 void TransitionGuard::Disabled()
 {
-    _closedAt = Time::RealNow();
     std::erase_if(guards->Shown, [this](const Ref<TransitionGuard>& guard) { return !guard || guard.Get() == this; });
-    if (std::ranges::find(guards->Closed, Ref(*this)) == guards->Closed.end()) {
-        guards->Closed.emplace_back(*this);
+    const Ref<UiBlock> block = GetComponent<UiBlock>();
+    if (!block) {
+        return;
     }
+    std::erase_if(guards->Closed, [this](const Closure& closed) { return closed.Guard.Get() == this; });
+    guards->Closed.push_back({{block->GetTransform().WorldMatrix(), UiSystem::SizeOf(*block)}, Time::RealNow(), *this});
 }
 
 } // namespace Engine

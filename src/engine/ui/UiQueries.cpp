@@ -26,9 +26,9 @@ bool HasEnabled(const UiBlock& block)
     return component && component->IsActiveAndEnabled();
 }
 
-bool Contains(const UiBlock& block, Vector3 world)
+bool Contains(const TransitionGuard::Area& place, Vector3 world)
 {
-    const Matrix& matrix = block.GetTransform().WorldMatrix();
+    const Matrix& matrix = place.World;
     const Vector3 x = matrix.Column(0);
     const Vector3 y = matrix.Column(1);
     const Vector3 offset = world - matrix.Column(3);
@@ -37,7 +37,12 @@ bool Contains(const UiBlock& block, Vector3 world)
         return false;
     }
     const Vector2 local = Vector2{offset.X * y.Y - offset.Y * y.X, x.X * offset.Y - x.Y * offset.X} / area;
-    return Rect::Around({}, UiSystem::SizeOf(block)).Contains(local);
+    return Rect::Around({}, place.Size).Contains(local);
+}
+
+bool Contains(const UiBlock& block, Vector3 world)
+{
+    return Contains({block.GetTransform().WorldMatrix(), UiSystem::SizeOf(block)}, world);
 }
 
 UiBlock* FindTouched(UiBlock& block, Vector3 world)
@@ -104,24 +109,27 @@ Rect VisibleRect(const UiBlock& block)
     return rect.IsEmpty() ? Rect{} : rect;
 }
 
-Ref<UiBlock> HitTest(Vector2 pixels)
+Touch TouchAt(Vector2 pixels)
 {
     UiSystem::Get().Flush();
     if (!ScreenContentRect().Contains(pixels)) {
-        return nullptr;
+        return {};
     }
     const Vector3 world = ScreenSpace::ScreenToWorld(pixels);
-    const auto wasCovered = [world](const Ref<UiBlock>& panel) { return Contains(*panel, world); };
+    const auto wasCovered = [world](const TransitionGuard::Area& panel) { return Contains(panel, world); };
     if (std::ranges::any_of(TransitionGuard::Closing(), wasCovered)) {
-        return nullptr;
+        return {.IsKept = true};
     }
     for (ScreenSpace* screen : UiSystem::Get().Screens() | std::views::reverse) {
         if (UiBlock* touched = FindTouched(*screen, world)) {
-            return touched;
+            const Ref<TransitionGuard> guard = touched->GetComponent<TransitionGuard>();
+            return {.Block = touched, .IsKept = guard && guard->IsOpening()};
         }
     }
-    return nullptr;
+    return {};
 }
+
+Ref<UiBlock> HitTest(Vector2 pixels) { return TouchAt(pixels).Block; }
 
 std::vector<Ref<TextBlock>> VisibleTexts()
 {

@@ -10,6 +10,12 @@ Rect ScreenRect(const UiBlock& block);
 /// The part of ScreenRect that is on the screen and not clipped away; empty when the block is inactive or a mask has
 /// faded it out.
 Rect VisibleRect(const UiBlock& block);
+/// What a touch there meets.
+struct Touch {
+    Ref<UiBlock> Block;  ///< The topmost block that takes it, as HitTest says.
+    bool IsKept = false; ///< A panel that is opening there, or has just closed there, keeps it from acting at all.
+};
+Touch TouchAt(Vector2 pixels);
 /// The topmost block that takes a touch there: one with an enabled recogniser or scroller, or that blocks touches, or
 /// a panel that is still opening. None where a panel has just closed.
 Ref<UiBlock> HitTest(Vector2 pixels);

@@ -1,10 +1,12 @@
 #include "content/GameTest.h"
 #include "content/Install.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Scenes.h"
 #include "engine/services/PublishingSdk.h"
 #include "engine/ui/GestureRecognizer.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/TextBlock.h"
+#include "engine/ui/UiQueries.h"
 
 using namespace Engine;
 
@@ -56,6 +58,8 @@ TEST_F(ScriptTest, TapsByNameAndByTextReachTheTopmostReachableMatch)
         tap Buy
         tap Buy now
         expect-save Buy 12
+        tap-now Covered
+        expect-save Covered null
         tap Twin
         expect-save Twin 1
         expect uy no
@@ -73,6 +77,7 @@ TEST_F(ScriptTest, AStepThatDoesNotHoldFailsAndSaysWhy)
         {"tap Hidden offer", "leaves its tap to Screen/Lid"},
         {"tap Away", "out of sight"},
         {"tap Sell", R"(buttons: "Buy" "Twin" "Next")"},
+        {"tap-now Sell", "no active object is named \"Sell\""},
         {"expect Far away", "no visible text"},
         {"expect-not Buy", "a visible text"},
         {"expect-save Buy 1", "nothing is saved"},
@@ -144,6 +149,29 @@ TEST_F(ServiceCardsTest, AVideoConfirmsItsPlacementOnlyWhenWatchedToItsEnd)
     PublishingSdk::Current().ShowRewardedVideo("Coins");
     ASSERT_TRUE(Play("wait 3.1\n tap Buy\n wait 5"));
     EXPECT_EQ(Rewards, std::vector<std::string>{"Gems"});
+}
+
+TEST_F(ServiceCardsTest, NoCardActsOnATapThatCameBeforeItNorPassesOnOneThatItClosedWith)
+{
+    // As the store lies beneath a video.
+    AddCounter(Find("Screen"), "Beneath", "", {}).SetSize(Length::Expand(), Length::Expand());
+    const std::pair<void (*)(), const char*> cards[] = {
+        {[] { PublishingSdk::Current().ShowRewardedVideo("Coins"); }, "CloseAd"},
+        {[] { PublishingSdk::Current().ShowInterstitial("Menu"); }, "CloseAd"},
+        {[] { PublishingSdk::Current().OpenPrivacyScreen(); }, "ClosePrivacy"},
+    };
+    int taken = 0;
+    for (const auto& [show, close] : cards) {
+        show();
+        // The second tap of a double tap whose first brought the card up.
+        Player.Step();
+        Player.Tap(UiQueries::ScreenRect(Find<UiBlock>(close)).Center());
+        ASSERT_TRUE(Play(Format("wait 0.1\n tap {}\n wait 0.15\n tap-again", close)));
+        EXPECT_EQ(SaveStore::Load("Beneath", 0), taken) << close;
+        ASSERT_TRUE(Play("wait 0.3\n tap-again"));
+        EXPECT_EQ(SaveStore::Load("Beneath", 0), ++taken) << close;
+    }
+    EXPECT_TRUE(Rewards.empty());
 }
 
 TEST_F(ServiceCardsTest, PlainCardsOutliveASceneLoadAndCloseByTheirButtons)

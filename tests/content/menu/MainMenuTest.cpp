@@ -300,6 +300,36 @@ TEST_F(MainMenuScreen, TheCarouselOpensOnTheCurrentChapterAndSnapsToACard)
     EXPECT_EQ(centredCard(), 4);
     ASSERT_TRUE(Play("drag 0.5 0.5 0.6 0.5 1\n wait 1.5"));
     EXPECT_EQ(centredCard(), 4);
+
+    // Only a drag that comes down on the cards' page moves them: not one on a panel over it, nor one a closing
+    // panel keeps.
+    const char* const elsewhere[] = {
+        "tap OpenSettings\n wait 1\n drag 0.8 0.5 0.2 0.5 1\n wait 1.5\n tap CloseSettings",
+        "tap OpenSettings\n wait 1\n tap CloseSettings\n drag 0.8 0.5 0.2 0.5 0.5",
+    };
+    for (const char* script : elsewhere) {
+        ASSERT_TRUE(Play(script + std::string("\n wait 1.5")));
+        EXPECT_EQ(centredCard(), 4) << script;
+    }
+}
+
+TEST_F(MainMenuScreen, AChestsRewardBubbleGoesAtATapOnlyOnceItHasBeenSeen)
+{
+    OpenMenu();
+    ASSERT_TRUE(Play("tap ChestInfo"));
+    const std::vector<Ref<UiBlock>> shown = SceneObject::FindAll<UiBlock>();
+    const auto bubble =
+        std::ranges::find(shown, "RewardBubble", [](const auto& block) { return block->GetObject().Name; });
+    ASSERT_NE(bubble, shown.end());
+    const Vector2 body =
+        UiQueries::ScreenRect(*(*bubble)->GetObject().RequireChild("Body").GetComponent<UiBlock>()).Center();
+    // As the second tap of a double tap.
+    Player.Tap(body);
+    EXPECT_TRUE((*bubble)->GetObject().IsActiveSelf());
+
+    ASSERT_TRUE(Play("wait 0.5"));
+    Player.Tap(body);
+    EXPECT_FALSE((*bubble)->GetObject().IsActiveSelf());
 }
 
 TEST_F(MainMenuScreen, PlayGoesStraightToTheFirstArenaUntilTheFirstWin)

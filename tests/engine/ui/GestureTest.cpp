@@ -38,6 +38,22 @@ protected:
         return view.GetObject().Add<Scroller>();
     }
 
+    /// A guarded panel 600 units wide has just closed in the middle, over a button "beneath-" that fills the screen:
+    /// for a moment nothing takes a tap where it was, not even what it uncovered; beside it, taps go on.
+    void ExpectClosingOver600Units()
+    {
+        Tap({0, 0});
+        Tap({250, 0});
+        EXPECT_EQ(Heard(), "");
+        EXPECT_TRUE(TransitionGuard::IsAnySettling());
+        Tap({500, 0});
+        EXPECT_EQ(Heard(), "beneath-press beneath-release beneath-click ");
+        RunFor(TransitionGuard::CLOSING_SECONDS);
+        EXPECT_FALSE(TransitionGuard::IsAnySettling());
+        Tap({0, 0});
+        EXPECT_EQ(Heard(), "beneath-press beneath-release beneath-click ");
+    }
+
 private:
     std::string _heard;
 };
@@ -135,18 +151,19 @@ TEST_F(UiGestureTest, APanelTakesNoTapsWhileItOpensOrCloses)
     Tap({0, 0});
     EXPECT_EQ(Heard(), "panel-press panel-release panel-click ");
 
-    // Closing: for a moment nothing takes a tap where it was, not even what it uncovered; beside it, taps go on.
     panel.GetObject().SetActive(false);
-    Tap({0, 0});
-    Tap({250, 0});
-    EXPECT_EQ(Heard(), "");
-    EXPECT_TRUE(TransitionGuard::IsAnySettling());
-    Tap({500, 0});
-    EXPECT_EQ(Heard(), "beneath-press beneath-release beneath-click ");
-    RunFor(TransitionGuard::CLOSING_SECONDS);
-    EXPECT_FALSE(TransitionGuard::IsAnySettling());
-    Tap({0, 0});
-    EXPECT_EQ(Heard(), "beneath-press beneath-release beneath-click ");
+    ExpectClosingOver600Units();
+}
+
+TEST_F(UiGestureTest, APanelDestroyedAsItClosesStillKeepsTapsOffWhereItWas)
+{
+    Listen(AddButton(Screen, 1242, 2688), "beneath-");
+    UiBlock& panel = AddButton(Screen, 600, 600);
+    panel.GetObject().Add<TransitionGuard>();
+    RunFor(TransitionGuard::OPENING_SECONDS);
+    panel.GetObject().Destroy();
+    Step();
+    ExpectClosingOver600Units();
 }
 
 TEST_F(UiGestureTest, ADragScrollsInsteadOfClickingAndGlidesOn)

@@ -3,6 +3,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/GestureSystem.h"
 #include "engine/ui/ScreenSpace.h"
 #include "game/menus/chapters/ChapterLibrary.h"
 #include "game/menus/chapters/ChapterScrollUi.h"
@@ -87,7 +88,9 @@ void ChapterPanelScroller::Update()
 
 void ChapterPanelScroller::ReadPointer()
 {
-    if (Input::WasPointerPressed()) {
+    // Only a press on the cards or beside them on their block: not one on a panel over them, nor one that a settling
+    // panel keeps.
+    if (GestureSystem::WasPressedOn(*ScrollTargetBlock)) {
         IsScrolling = true;
         _lastMousePosition = Input::PointerPosition();
     }
