@@ -42,8 +42,8 @@ struct MenuScreen {
 
     const TabParts& Tab(MenuTab tab) const { return Tabs[static_cast<int>(tab)]; }
     const Ui::Builder& Page(MenuTab tab) const { return Tab(tab).Page; }
-    SideButton AddSideButton(MenuSide side, const std::string& name, std::string_view icon, std::string_view caption,
-                             Game::UnlockableMeta* feature) const;
+    SideButton AddSideButton(MenuSide side, const std::string& name, const Engine::Wanted<Engine::Sprite>& icon,
+                             std::string_view caption, Game::UnlockableMeta* feature) const;
 };
 
 } // namespace Content

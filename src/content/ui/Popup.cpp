@@ -1,5 +1,7 @@
 #include "content/ui/Popup.h"
 
+#include "content/ui/Icons.h"
+
 using namespace Torvelin;
 
 namespace Content::Ui {
@@ -20,7 +22,7 @@ Popup Popup::AddUnwired(const Builder& parent, const std::string& name, std::str
     const Builder panel = root.Panel("Panel").Size(Theme().PopupWidth, FIT).PopsIn();
     const Builder body = panel.Column("Body").Padding({44, 44, 130, 52});
     const Builder ribbon = panel.Ribbon(title).Width(680).Pin(Align::Top);
-    const Builder close = panel.IconButton("Close" + name, "Close", Theme().Red).Pin(Align::TopRight, -36, -20);
+    const Builder close = panel.IconButton("Close" + name, Icons::Close, Theme().Red).Pin(Align::TopRight, -36, -20);
     dimmer.OnClick([&button = close.Get<TorvelinButton>()] { button.OnClick.Invoke(); });
     return {root, ribbon.Find("Caption"), body, close};
 }

@@ -1,5 +1,6 @@
 #include "content/ui/Theme.h"
 
+#include "content/ui/Icons.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Static.h"
 #include "engine/render/Sprite.h"
@@ -75,8 +76,8 @@ void LoadTheme(AssetLoader& loader)
         theme->TextDrop = root["TextDrop"].FloatIn(0.0f);
         theme->PatternDrift = root["PatternDrift"].Vector2();
 
-        InlineSprites::Set(0, &Assets::Get<Sprite>("Coin"));
-        InlineSprites::Set(1, &Assets::Get<Sprite>("Gem"));
+        InlineSprites::Set(0, &Icons::Coin.Get());
+        InlineSprites::Set(1, &Icons::Gem.Get());
     });
 }
 

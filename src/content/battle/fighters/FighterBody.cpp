@@ -14,6 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/RigConstraints.h"
+#include "engine/assets/Wanted.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Model.h"
@@ -44,6 +45,10 @@ using namespace Game;
 namespace Content {
 
 namespace {
+
+const Wanted<Model> QUORBY{"models/fighters/Quorby.json", "the player's fighter"};
+const Wanted<Model> RIVAL{"models/fighters/QuorbyRival.json", "the bots"};
+const Wanted<AnimatorController> MOVES{"Fighter", "animations/controllers/fighter.json", "the fighters"};
 
 /// The detector's radius until the first weapon gives it its range.
 constexpr float UNARMED_RANGE = 0.1f;
@@ -173,8 +178,8 @@ FighterBody AddFighterBody(SceneObject& root, FighterSide side, StatControllerCo
     auto& nickname = root.Add<NicknameHolder>();
     auto& health = root.Add<ActorHealth>();
 
-    SceneObject& model = Assets::Get<Model>(isPlayer ? "Quorby" : "QuorbyRival").Instantiate(root);
-    model.Add<Animator>().SetController(&Assets::Get<AnimatorController>("Fighter"));
+    SceneObject& model = (isPlayer ? QUORBY : RIVAL).Get().Instantiate(root);
+    model.Add<Animator>().SetController(&MOVES.Get());
 
     SceneObject& whileAlive = root.AddChild("WhileAlive");
     whileAlive.Add<SteadyScale>();

@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/Wanted.h"
 #include "engine/core/Static.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Model.h"
@@ -33,6 +34,8 @@ using namespace Engine;
 using namespace Game;
 
 namespace {
+
+const Wanted<AnimatorController> HOVER{"PetHover", "animations/controllers/pet_hover.json", "the pets"};
 
 constexpr Vector3 SHOT_ZONE{0.3f, 1.0f, 0.3f};
 
@@ -163,7 +166,7 @@ PetBody AddPetBody(SceneObject& root, const Model& model, const PetManner& manne
     SceneObject& looks = root.AddChild("Looks");
     looks.Add<Torvelin::ScaleFromZero>();
     SceneObject& figure = model.Instantiate(looks);
-    figure.Add<Animator>().SetController(&Assets::Get<AnimatorController>("PetHover"));
+    figure.Add<Animator>().SetController(&HOVER.Get());
     return {root, figure, follow};
 }
 

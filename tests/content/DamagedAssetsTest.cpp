@@ -1,0 +1,99 @@
+#include "content/Install.h"
+#include "drive/Driver.h"
+#include "engine/assets/Wanted.h"
+#include "engine/save/Files.h"
+#include "support/SourceFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace Engine;
+
+namespace {
+
+namespace Fs = std::filesystem;
+
+/// One damage to a copy of the shipped assets, and a part of the line that the launch must refuse it with.
+struct Damage {
+    const char* Name;
+    const char* File;
+    const char* Right; ///< Null to delete the file.
+    const char* Wrong;
+    const char* Mistake;
+};
+
+const Damage DAMAGES[] = {
+    // What the code asks for by name, wherever it is first needed.
+    {"SwitchController", "animations/controllers/toggle.json", nullptr, nullptr,
+     "animations/controllers/toggle.json: expected the AnimatorController \"Toggle\", for the switches"},
+    {"PetController", "animations/controllers/pet_hover.json", nullptr, nullptr,
+     "animations/controllers/pet_hover.json: expected the AnimatorController \"PetHover\", for the pets"},
+    {"MenuPodium", "models/menu/Podium.json", nullptr, nullptr,
+     "models/menu/Podium.json: expected the Model \"Podium\", for the menu's character"},
+    {"GraveDust", "effects/combat/GraveDust.json", nullptr, nullptr,
+     "effects/combat/GraveDust.json: expected the ParticleEffect \"GraveDust\", for the fallen fighters"},
+    {"ScreenIcon", "icons/ui/TabBattle.svg", nullptr, nullptr,
+     "icons/ui/TabBattle.svg: expected the Sprite \"TabBattle\", for"},
+    {"ChestFrame", "models/chests/CrateGoldAjar.json", nullptr, nullptr,
+     "models/chests/CrateGoldAjar.json: expected the Sprite \"CrateGoldAjar\", for the opening crates"},
+    {"ServiceCardEmblem", "icons/services/CardVideo.svg", nullptr, nullptr,
+     "icons/services/CardVideo.svg: expected the Sprite \"CardVideo\", for the rewarded video's card"},
+    {"RenamedMaterial", "materials/title.json", "\"TitleSky\"", "\"TitleSkies\"",
+     "materials/title.json: expected the Material \"TitleSky\", for the loading screen"},
+    {"SharedModelAskers", "models/fighters/Quorby.json", nullptr, nullptr,
+     "models/fighters/Quorby.json: expected the Model \"Quorby\", for the loading screen, the menu's character, "
+     "the player's fighter"},
+};
+
+class DamagedAssets : public ::testing::TestWithParam<Damage> {
+protected:
+    /// The one launch error, or nothing when the game started.
+    std::string LaunchOn(const std::string& assets)
+    {
+        Drive::Driver player(Content::DefineGame(), {HostOptions{.AssetFolder = assets}});
+        try {
+            player.Launch();
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return {};
+    }
+};
+
+TEST_P(DamagedAssets, AreRefusedAtLaunchWithTheirFileAndPlace)
+{
+    const Damage& damage = GetParam();
+    const TemporaryFolder copy;
+    const std::string assets = copy.Path() + "/assets";
+    Fs::copy(Testing::AssetFolder(), assets, Fs::copy_options::recursive);
+    const std::string path = assets + "/" + damage.File;
+    if (damage.Right == nullptr) {
+        Fs::remove(path);
+    } else {
+        std::string text = ReadWholeFile(path).value();
+        const std::size_t place = text.find(damage.Right);
+        ASSERT_NE(place, std::string::npos);
+        std::ofstream(path, std::ios::trunc)
+            << text.replace(place, std::string_view(damage.Right).size(), damage.Wrong);
+    }
+
+    const std::string error = LaunchOn(assets);
+    EXPECT_NE(error.find(std::string("\n  ") + damage.Mistake), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Launch, DamagedAssets, ::testing::ValuesIn(DAMAGES),
+                         [](const auto& row) { return std::string(row.param.Name); });
+
+TEST(WantedAssets, EachNamesTheShippedFileThatHoldsIt)
+{
+    for (const WantedName* wanted : WantedName::All()) {
+        const std::string text = ReadWholeFile(Testing::AssetFolder() + "/" + wanted->Home).value_or("");
+        const bool holds =
+            Fs::path(wanted->Home).stem() == wanted->Name || text.find('"' + wanted->Name + '"') != std::string::npos;
+        EXPECT_TRUE(holds) << wanted->Home << " for " << wanted->Name;
+    }
+}
+
+} // namespace
