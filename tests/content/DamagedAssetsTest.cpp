@@ -45,6 +45,19 @@ const Damage DAMAGES[] = {
     {"SharedModelAskers", "models/fighters/Quorby.json", nullptr, nullptr,
      "models/fighters/Quorby.json: expected the Model \"Quorby\", for the loading screen, the menu's character, "
      "the player's fighter"},
+    // Numbers past what keeps the game playable and small; each would also take the check minutes or gigabytes.
+    {"PileOfItems", "data/battle/resources.json", R"("TotalCount": 6)", R"("TotalCount": 2147483647)",
+     "data/battle/resources.json: Log.TotalCount: expected 1 to 100, found 2147483647"},
+    {"DeathDrops", "data/battle/loot.json", R"("Coins": [3, 5])", R"("Coins": [0, 2147483647])",
+     "data/battle/loot.json: DeathDrops.Coins[1]: expected 0 to 100, found 2147483647"},
+    {"TouchTarget", "data/theme.json", R"("Touch": 130)", R"("Touch": 2147483647)",
+     "data/theme.json: Sizes.Touch: expected 60 to 300, found 2147483647"},
+    {"ItemLevels", "data/progression/rarities.json", R"("MaxLevel": 20)", R"("MaxLevel": 2147483647)",
+     "data/progression/rarities.json: Uncommon.MaxLevel: expected 10 to 1000, found 2147483647"},
+    {"CrateItems", "data/store.json", R"("Range": [2, 4])", R"("Range": [2, 1000000])",
+     "data/store.json: Crates.GoldCrate.Rewards[0].Equipment.Range[1]: expected 2 to 100, found 1000000"},
+    {"ArenaSize", "arenas/layouts/Battlefield.json", R"("Radius": 40)", R"("Radius": 1e30)",
+     "arenas/layouts/Battlefield.json: Radius: expected 10 to 150, found 1e+30"},
 };
 
 class DamagedAssets : public ::testing::TestWithParam<Damage> {

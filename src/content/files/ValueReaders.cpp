@@ -25,6 +25,20 @@ bool HasNode(const Model& model, std::string_view name)
 
 } // namespace
 
+int ReadInt(const AssetNode& node, Bounds<int> bounds) { return node.IntIn(bounds.Least, bounds.Most); }
+
+float ReadFloat(const AssetNode& node, Bounds<float> bounds) { return node.FloatIn(bounds.Least, bounds.Most); }
+
+int ReadInt(const AssetNode& node, Bounds<int> bounds, int fallback)
+{
+    return node.Exists() ? ReadInt(node, bounds) : fallback;
+}
+
+float ReadFloat(const AssetNode& node, Bounds<float> bounds, float fallback)
+{
+    return node.Exists() ? ReadFloat(node, bounds) : fallback;
+}
+
 std::vector<AssetNode> NonEmptyItems(const AssetNode& list)
 {
     std::vector<AssetNode> items = list.Items();

@@ -21,6 +21,10 @@ namespace {
 constexpr float LONGEST_LOOT_DELAY = 0.5f;
 constexpr int MOST_COIN_PAYMENTS = 1000;
 
+constexpr Bounds<int> TOKENS{0, 10'000};
+/// Pick-ups that the scripted rival drops.
+constexpr Bounds<int> DROPS{0, 100};
+
 Static<TutorialAssets> assets;
 
 Hint ReadHint(const AssetNode& node)
@@ -51,7 +55,7 @@ std::vector<Vector3> ReadSpots(const AssetNode& node)
 TutorialRewards ReadRewards(const AssetNode& node)
 {
     const TutorialRewards rewards{.CoinPayments = node["CoinPayments"].IntIn(0, MOST_COIN_PAYMENTS),
-                                  .Tokens = node["Tokens"].IntIn(0),
+                                  .Tokens = ReadInt(node["Tokens"], TOKENS),
                                   .Token = node["Token"].Reference<UpgradeToken>(),
                                   .Weapon = node["Weapon"].Reference<EquipmentDataSo>()};
     if (rewards.Weapon == nullptr) {
@@ -100,8 +104,8 @@ void Read(const AssetNode& root)
                      .Damage = rival["Damage"].Float(),
                      .FirstJumpAt = rival["FirstJumpAt"].FloatIn(0, 1),
                      .SecondJumpAt = rival["SecondJumpAt"].FloatIn(0, 1),
-                     .CoinDrops = rival["CoinDrops"].IntIn(0),
-                     .TokenDrops = rival["TokenDrops"].IntIn(0)};
+                     .CoinDrops = ReadInt(rival["CoinDrops"], DROPS),
+                     .TokenDrops = ReadInt(rival["TokenDrops"], DROPS)};
 
     assets->Rewards = ReadRewards(root["Rewards"]);
 }

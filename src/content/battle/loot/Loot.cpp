@@ -31,6 +31,9 @@ using Torvelin::SoundEffects;
 
 namespace {
 
+/// The pick-ups of one kind that a chest or a fallen fighter drops.
+constexpr Bounds<int> DROPS{0, 100};
+
 constexpr float BAR_HEIGHT = 2.7f;
 constexpr Vector2 BAR_SIZE{170.0f, 30.0f};
 constexpr float PUNCH_SECONDS = 0.35f;
@@ -73,7 +76,7 @@ struct ChestKind {
 Static<LootTemplates> loot;
 Static<DropTable> deathLoot;
 
-DropRange ReadRange(const AssetNode& node) { return ReadIntRange<DropRange>(node, 0, "[least, most]"); }
+DropRange ReadRange(const AssetNode& node) { return ReadIntRange<DropRange>(node, DROPS, "[least, most]"); }
 
 DropTable ReadDropTable(const AssetNode& node)
 {

@@ -2,6 +2,7 @@
 
 #include "content/battle/BattleShared.h"
 #include "content/battle/world/ArenaSkin.h"
+#include "content/files/ValueReaders.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Static.h"
 #include "game/battle/arena/MapSkins.h"
@@ -12,6 +13,9 @@ using namespace Engine;
 namespace Content {
 
 namespace {
+
+/// Seconds before a battle starts.
+constexpr Bounds<int> COUNTDOWN{0, 60};
 
 Static<ArenaAssets> arenas;
 
@@ -38,7 +42,7 @@ void ReadBattle(const AssetNode& root)
     root["Layout"].Check(!arenas->Layout || arenas->Layout->Spawns.size() > 1, "a layout with room for a rival");
     arenas->Skins = root["Maps"].References<ArenaSkin>();
     root["Maps"].Check(root["Maps"].Items().size() == Game::MapRoot::MAP_COUNT, "a skin for each of the three maps");
-    arenas->Countdown = root["Countdown"].IntIn(0);
+    arenas->Countdown = ReadInt(root["Countdown"], COUNTDOWN);
     arenas->Lava = LavaPlan::Read(root["Lava"], arenas->Layout ? arenas->Layout->Radius : 0.0f);
     arenas->Camera = ReadCamera(root["Camera"]);
     ReadShake(root["LightShake"], *BattleValues().LightShake);

@@ -23,6 +23,11 @@ namespace Content {
 
 namespace {
 
+/// Shots a minute, at most one a frame.
+constexpr Bounds<int> FIRE_PER_MINUTE{1, 3600};
+/// The projectiles of one shot, each taken from the pool.
+constexpr Bounds<int> SHOTS_AT_ONCE{1, 50};
+
 Static<WeaponAssets> assets;
 
 /// What the evolutions of one weapon have in common.
@@ -101,9 +106,9 @@ WeaponDataSoBase& ReadEvolution(const AssetNode& node, const Family& family, con
     weapon.WeaponIcon = Assets::Find<Sprite>(weapon.AssetName);
     weapon.WeaponPrefab = HeldWeaponTemplate(design);
     weapon.ProjectileData = &shot;
-    weapon.FirePerMinute = node["PerMinute"].IntIn(1);
+    weapon.FirePerMinute = ReadInt(node["PerMinute"], FIRE_PER_MINUTE);
     weapon.AttackRadius = design.Range;
-    weapon.ProjectileCount = node["Count"].IntIn(1);
+    weapon.ProjectileCount = ReadInt(node["Count"], SHOTS_AT_ONCE);
     weapon.SpreadAngle = node["Spread"].Vector2({});
     weapon.OverrideAnimator = true;
     weapon.Controller = family.Controller;

@@ -1,6 +1,7 @@
 #include "content/battle/world/ArenaLayout.h"
 
 #include "content/battle/resources/PropParts.h"
+#include "content/files/ValueReaders.h"
 #include "engine/assets/AssetNode.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ namespace Content {
 namespace {
 
 constexpr int MAX_RING = 64;
+/// Metres. The ground, the scatter and the navigation graph all grow with the arena's area.
+constexpr Bounds<float> RADIUS{10.0f, 150.0f};
 
 // What the models take up.
 constexpr float ROCK_RADIUS = 1.1f;
@@ -195,7 +198,7 @@ std::vector<Vector3> Terrace::Outline(float growth, float height) const
 
 void ArenaLayout::Read(const AssetNode& root)
 {
-    Radius = root["Radius"].PositiveFloat();
+    Radius = ReadFloat(root["Radius"], RADIUS);
     DuelRadius = root["DuelRadius"].FloatIn(0, Radius);
 
     LayoutReader reader(*this);
