@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/files/ValueReaders.h"
 #include "engine/scene/LayerMask.h"
 
 namespace Game {
@@ -17,6 +18,9 @@ class TransformRef;
 
 // What the arena, the fighters and the loot know of one another.
 namespace Content {
+
+/// Seconds that a shot flies, at most. Its pool holds every shot in flight, and one that flew for good would stay.
+inline constexpr Bounds<float> SHOT_LIFETIME{0.05f, 10.0f};
 
 /// The object layers of a battle.
 namespace Layer {

@@ -20,6 +20,10 @@ namespace {
 /// Seconds. The loot's objective has to find the fallen rival before a grave takes its place.
 constexpr float LONGEST_LOOT_DELAY = 0.5f;
 constexpr int MOST_COIN_PAYMENTS = 1000;
+/// Seconds that a hint waits or shows; the lesson waits for it.
+constexpr Bounds<float> HINT_SECONDS{0.0f, 30.0f};
+/// Seconds before the retry, and of the player's shelter after it.
+constexpr Bounds<float> WAIT{0.1f, 30.0f};
 
 constexpr Bounds<int> TOKENS{0, 10'000};
 /// Pick-ups that the scripted rival drops.
@@ -34,8 +38,8 @@ Hint ReadHint(const AssetNode& node)
             .Icon = node["Icon"].Enum<Torvelin::InfoBarIconType>(),
             .Voice = node["Voice"].Reference<AudioClip>(),
             .Y = node["Y"].FloatIn(0, 1),
-            .Delay = node["Delay"].FloatIn(0),
-            .Seconds = node["Seconds"].Float(0)};
+            .Delay = ReadFloat(node["Delay"], HINT_SECONDS),
+            .Seconds = ReadFloat(node["Seconds"], HINT_SECONDS, 0.0f)};
 }
 
 Vector3 ReadSpot(const AssetNode& node)
@@ -80,8 +84,8 @@ void Read(const AssetNode& root)
     root["Hints"]["Loot"]["Delay"].FloatIn(0, LONGEST_LOOT_DELAY);
     assets->InRangeText = root["InRangeText"].Text();
     assets->RetryText = root["RetryText"].Text();
-    assets->RetryDelay = root["RetryDelay"].PositiveFloat();
-    assets->ImmortalTime = root["ImmortalTime"].FloatIn(0);
+    assets->RetryDelay = ReadFloat(root["RetryDelay"], WAIT);
+    assets->ImmortalTime = ReadFloat(root["ImmortalTime"], WAIT);
     assets->Layout = root["Layout"].Reference<ArenaLayout>();
 
     const AssetNode spots = root["Spots"];

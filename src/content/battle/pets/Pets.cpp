@@ -77,7 +77,7 @@ ProjectileDataSo* ReadShot(const AssetNode& node, LayerMask targets, std::functi
     const Model* model = node["Model"].Reference<Model>();
     auto& data = node.Define<ProjectileDataSo>(node["Model"].Text());
     data.Speed = node["Speed"].PositiveFloat();
-    data.LifeTime = node["LifeTime"].PositiveFloat();
+    data.LifeTime = ReadFloat(node["LifeTime"], SHOT_LIFETIME);
     data.CollisionMask = targets;
     const std::string trail = ReadEffectName(node["Trail"]);
     const std::string hitEffect = ReadEffectName(node["HitEffect"]);

@@ -25,6 +25,8 @@ namespace {
 
 /// The items that a resource gives out as it is gathered, each a pick-up of its own.
 constexpr Bounds<int> GIVEN_ITEMS{1, 100};
+/// Much more, and the tutorial's player cannot gather a pile in the time the lesson waits.
+constexpr Bounds<float> HEALTH{1.0f, 10'000.0f};
 
 constexpr float COUNT_HEIGHT = 3.2f;
 constexpr float WARNING_HEIGHT = 4.4f;
@@ -116,7 +118,7 @@ Prefab ReadResource(const AssetNode& file, const std::string& name, const Prefab
     const AssetNode node = file[name];
     const ResourceKind kind{.Stat = node["Stat"].Reference<BattleStatSo>(),
                             .Looks = ReadModelWith(node["Model"], {"Stages"}),
-                            .Health = node["Health"].PositiveFloat(),
+                            .Health = ReadFloat(node["Health"], HEALTH),
                             .TotalCount = ReadInt(node["TotalCount"], GIVEN_ITEMS),
                             .HitSound = node["HitSound"].Enum<Torvelin::SoundEffects>(),
                             .HitEffect = ReadEffectName(node["HitEffect"]),

@@ -16,6 +16,8 @@ namespace {
 
 /// Seconds before a battle starts.
 constexpr Bounds<int> COUNTDOWN{0, 60};
+/// Seconds from the last death to the end screen.
+constexpr Bounds<float> END_DELAY{0.1f, 30.0f};
 
 Static<ArenaAssets> arenas;
 
@@ -47,7 +49,7 @@ void ReadBattle(const AssetNode& root)
     arenas->Camera = ReadCamera(root["Camera"]);
     ReadShake(root["LightShake"], *BattleValues().LightShake);
     ReadShake(root["HeavyShake"], *BattleValues().HeavyShake);
-    arenas->EndDelay = root["EndDelay"].PositiveFloat();
+    arenas->EndDelay = ReadFloat(root["EndDelay"], END_DELAY);
     arenas->PadCostFactor = root["PadCostFactor"].PositiveFloat();
     for (const AssetNode& tip : root["Tips"].Items()) {
         arenas->Tips.push_back(tip.Text());

@@ -46,7 +46,7 @@ Family ReadFamily(const AssetNode& node)
     Family family{.Equipment = node["Equipment"].Reference<EquipmentDataSo>(),
                   .Controller = node["Controller"].Reference<AnimatorController>(),
                   .Speed = node["Speed"].PositiveFloat(),
-                  .LifeTime = node["LifeTime"].PositiveFloat(),
+                  .LifeTime = ReadFloat(node["LifeTime"], SHOT_LIFETIME),
                   .Design = {}};
     node["Equipment"].Check(!family.Equipment || family.Equipment->Type == EquipmentType::Weapon, "a weapon");
 
