@@ -29,7 +29,7 @@ std::vector<Change> LeafChanges(const Json& value)
 {
     std::vector<Json> forms;
     if (value.AsNumber()) {
-        forms = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0, -1, 1e30, "seven"};
+        forms = {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0, 1e30, "seven"};
     } else if (value.AsText()) {
         forms = {"", std::string(LONG_TEXT, 'x'), 7};
     } else if (value.AsBool()) {

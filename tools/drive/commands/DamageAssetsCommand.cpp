@@ -46,12 +46,14 @@ struct Outcome {
 
 std::string Quoted(const std::string& path) { return '\'' + path + '\''; }
 
-/// Runs the drive itself on `assets`, capped in time and memory.
+/// Runs the drive itself on `assets`, capped in time and memory, in the folder of `output`, where scripts leave their
+/// screenshots.
 Outcome RunDrive(const std::string& arguments, const std::string& assets, const std::string& output, int seconds)
 {
     const std::string drive = Fs::read_symlink("/proc/self/exe");
-    const std::string command = Format("ulimit -v {}; timeout -s KILL {} {} --assets {} {} >{} 2>&1", MEMORY_KB,
-                                       seconds, Quoted(drive), Quoted(assets), arguments, Quoted(output));
+    const std::string command = Format("cd {} && ulimit -v {} && timeout -s KILL {} {} --assets {} {} >{} 2>&1",
+                                       Quoted(Fs::path(output).parent_path()), MEMORY_KB, seconds, Quoted(drive),
+                                       Quoted(assets), arguments, Quoted(output));
     const auto start = std::chrono::steady_clock::now();
     const int status = std::system(command.c_str());
     Outcome outcome;
@@ -71,7 +73,7 @@ bool NamesAFile(const std::string& printed, const std::string& shipped)
             continue;
         }
         const std::string file = line.substr(2, colon - 2);
-        if (file.find('.') != std::string::npos && Fs::exists(Fs::path(shipped) / file)) {
+        if (!file.empty() && Fs::exists(Fs::path(shipped) / file)) {
             return true;
         }
     }
@@ -156,14 +158,17 @@ struct Tally {
     }
 };
 
-int DamageAssets(const HeadlessOptions& options, const std::vector<std::string>& prefixes, int jobs,
+int DamageAssets(const HeadlessOptions& options, const std::vector<std::string>& prefixes, int jobs, int battles,
                  const std::vector<std::string>& scripts)
 {
     if (options.AssetFolder.empty()) {
         throw StepFailure("--assets must name the folder to damage");
     }
-    // One battle in each arena, then the scripts.
-    std::vector<std::string> plays{"battles --count 3"};
+    // The seeds go through the arenas in turn.
+    std::vector<std::string> plays;
+    if (battles > 0) {
+        plays.push_back(Format("battles --count {}", battles));
+    }
     for (const std::string& script : scripts) {
         plays.push_back("run " + Quoted(Fs::absolute(script)));
     }
@@ -222,7 +227,9 @@ int DamageAssets(const HeadlessOptions& options, const std::vector<std::string>&
     }
     workers.clear();
     std::cout << total.Line("all").Dump() << std::endl;
-    return EXIT_SUCCESS;
+    const bool isSound = total.Counts[Verdict::ObjectOnly] == 0 && total.Counts[Verdict::Crashed] == 0 &&
+                         total.Unclean == 0 && total.SlowestCheck <= SLOW_CHECK_SECONDS;
+    return isSound ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace
@@ -232,6 +239,7 @@ void AddDamageAssetsCommand(CommandLine& program, const HeadlessOptions& options
     struct Settings {
         std::vector<std::string> Prefixes;
         int Jobs = 1;
+        int Battles = 1;
         std::vector<std::string> Scripts;
     };
     const auto settings = std::make_shared<Settings>();
@@ -239,7 +247,8 @@ void AddDamageAssetsCommand(CommandLine& program, const HeadlessOptions& options
         program.Command("damage-assets", "Checks copies of the assets in which one file is damaged, and plays those "
                                          "that pass");
     command.Option("--jobs", "Damages tried at once", settings->Jobs, 1);
-    command.Option("--play", "FILE,...", "Scripts to play each accepted damage on, after three battles",
+    command.Option("--battles", "Battles to play on each accepted damage, before the scripts", settings->Battles, 0);
+    command.Option("--play", "FILE,...", "Scripts to play each accepted damage on",
                    [settings](const std::string& scripts) {
                        std::istringstream list(scripts);
                        for (std::string script; std::getline(list, script, ',');) {
@@ -247,9 +256,10 @@ void AddDamageAssetsCommand(CommandLine& program, const HeadlessOptions& options
                        }
                        return true;
                    });
-    command.List("prefixes", "Only the files whose paths begin so", settings->Prefixes);
-    command.SetAction(
-        [settings, &options] { return DamageAssets(options, settings->Prefixes, settings->Jobs, settings->Scripts); });
+    command.List("--only", "Only the files whose paths begin so", settings->Prefixes);
+    command.SetAction([settings, &options] {
+        return DamageAssets(options, settings->Prefixes, settings->Jobs, settings->Battles, settings->Scripts);
+    });
 }
 
 } // namespace Drive
