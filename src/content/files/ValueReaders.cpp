@@ -1,5 +1,7 @@
 #include "content/files/ValueReaders.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/render/Model.h"
 #include "engine/render/model/ModelLayout.h"
@@ -21,6 +23,19 @@ bool HasNode(const Model& model, std::string_view name)
         // The model does not hold together, which is reported with its own file.
         return false;
     }
+}
+
+bool Fires(const AnimatorController& controller, const StateEvent& wanted)
+{
+    for (const AnimatorLayer& layer : controller.Layers) {
+        for (const AnimatorState& state : layer.States) {
+            if (state.Name == wanted.State && state.Clip != nullptr &&
+                std::ranges::count(state.Clip->Events, wanted.Event, &AnimationEvent::Name) > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -60,6 +75,20 @@ std::string ReadEffectName(const AssetNode& node)
 {
     const auto* effect = node.Reference<ParticleEffect>();
     return effect ? effect->AssetName : std::string();
+}
+
+const AnimatorController* ReadControllerWith(const AssetNode& node, const std::vector<StateEvent>& events)
+{
+    const auto* controller = node.Reference<AnimatorController>();
+    if (controller == nullptr) {
+        return nullptr;
+    }
+    for (const StateEvent& wanted : events) {
+        node.Check(
+            Fires(*controller, wanted),
+            Format("a controller whose \"{}\" state plays a clip with the event \"{}\"", wanted.State, wanted.Event));
+    }
+    return controller;
 }
 
 const Model* ReadModelWith(const AssetNode& node, const std::vector<std::string_view>& nodeNames)

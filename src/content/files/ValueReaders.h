@@ -5,8 +5,9 @@
 #include <set>
 
 namespace Engine {
+class AnimatorController;
 class Model;
-}
+} // namespace Engine
 
 namespace Content {
 
@@ -47,6 +48,16 @@ std::string ReadUniqueName(const Engine::AssetNode& node, std::set<std::string>&
 
 /// The name of a particle effect that exists.
 std::string ReadEffectName(const Engine::AssetNode& node);
+
+/// A state of an animator controller, and an event that its clip must fire because code acts on it.
+struct StateEvent {
+    std::string_view State;
+    std::string_view Event;
+};
+
+/// An animator controller whose states fire those events.
+const Engine::AnimatorController* ReadControllerWith(const Engine::AssetNode& node,
+                                                     const std::vector<StateEvent>& events);
 
 /// A model that must have those nodes.
 const Engine::Model* ReadModelWith(const Engine::AssetNode& node, const std::vector<std::string_view>& nodeNames);

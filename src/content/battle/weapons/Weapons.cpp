@@ -23,6 +23,8 @@ namespace Content {
 
 namespace {
 
+/// What the weapon's holder does on its clips' events: a shot leaves, a pile takes a hit.
+const std::vector<StateEvent> FIGHTER_EVENTS{{"Shoot", "OnShoot"}, {"Gather", "Hit"}};
 /// Shots a minute, at most one a frame.
 constexpr Bounds<int> FIRE_PER_MINUTE{1, 3600};
 /// The projectiles of one shot, each taken from the pool.
@@ -44,7 +46,7 @@ bool IsLobbed(WeaponKind kind) { return kind == WeaponKind::Bow || kind == Weapo
 Family ReadFamily(const AssetNode& node)
 {
     Family family{.Equipment = node["Equipment"].Reference<EquipmentDataSo>(),
-                  .Controller = node["Controller"].Reference<AnimatorController>(),
+                  .Controller = ReadControllerWith(node["Controller"], FIGHTER_EVENTS),
                   .Speed = node["Speed"].PositiveFloat(),
                   .LifeTime = ReadFloat(node["LifeTime"], SHOT_LIFETIME),
                   .Design = {}};
