@@ -15,6 +15,9 @@ namespace Content {
 
 namespace {
 
+/// A save key names a file, with a suffix or two, and a file's name has room for 255 bytes.
+constexpr std::size_t LONGEST_NAME = 64;
+
 bool HasNode(const Model& model, std::string_view name)
 {
     try {
@@ -65,7 +68,9 @@ std::string ReadUniqueName(const AssetNode& node, std::set<std::string>& taken)
 {
     std::string name = node.Text();
     const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) != 0 || letter == '_'; };
-    if (node.Check(!name.empty() && std::ranges::all_of(name, isPlain), "a name of letters, digits and underscores")) {
+    const bool isShort = name.size() <= LONGEST_NAME;
+    if (node.Check(!name.empty() && isShort && std::ranges::all_of(name, isPlain),
+                   Format("a name of up to {} letters, digits and underscores", LONGEST_NAME))) {
         node.Check(taken.insert(name).second, "a name that nothing else uses");
     }
     return name;

@@ -18,6 +18,8 @@ namespace {
 constexpr Bounds<int> COUNTDOWN{0, 60};
 /// Seconds from the last death to the end screen.
 constexpr Bounds<float> END_DELAY{0.1f, 30.0f};
+/// Seconds for the lava to close in: the longest that a battle lasts, and what its timer can show.
+constexpr Bounds<float> LAVA_SECONDS{10.0f, 3600.0f};
 
 Static<ArenaAssets> arenas;
 
@@ -67,11 +69,11 @@ void DefineAndRead(const std::string& name, const AssetNode& root)
 
 LavaPlan LavaPlan::Read(const AssetNode& node, float arenaRadius)
 {
-    LavaPlan lava{node["StartRadius"].FloatIn(arenaRadius), node["TotalTime"].PositiveFloat(), {}};
+    LavaPlan lava{node["StartRadius"].FloatIn(arenaRadius), ReadFloat(node["TotalTime"], LAVA_SECONDS), {}};
     float radius = lava.StartRadius;
     float waits = 0.0f;
     for (const AssetNode& entry : node["Steps"].Items()) {
-        const Game::LavaShrinkStep step{.WaitTime = entry["Wait"].FloatIn(0),
+        const Game::LavaShrinkStep step{.WaitTime = ReadFloat(entry["Wait"], {0.0f, LAVA_SECONDS.Most}),
                                         .TargetRadius = entry["Radius"].FloatIn(0)};
         entry["Radius"].Check(step.TargetRadius < radius, Format("less than the {} before it", radius));
         radius = step.TargetRadius;
