@@ -59,6 +59,11 @@ const Damage DAMAGES[] = {
      "data/progression/rarities.json: Uncommon.MaxLevel: expected 10 to 1000, found 2147483647"},
     {"CrateItems", "data/store.json", R"("Range": [2, 4])", R"("Range": [2, 1000000])",
      "data/store.json: Crates.GoldCrate.Rewards[0].Equipment.Range[1]: expected 2 to 100, found 1000000"},
+    {"EndlessLava", "data/battle/arena.json", R"("TotalTime": 162)", R"("TotalTime": 1e30)",
+     "data/battle/arena.json: Lava.TotalTime: expected 10 to 3600, found 1e+30"},
+    {"SaveKeyPastAFileName", "data/missions.json", R"("SaveKey": "daily_login")",
+     R"("SaveKey": "daily_login_and_then_some_more_words_until_it_no_longer_fits_in_the_name_of_a_file")",
+     "data/missions.json: Daily.Missions[0].SaveKey: expected a name of up to 64 letters"},
     {"ArenaSize", "arenas/layouts/Battlefield.json", R"("Radius": 40)", R"("Radius": 1e30)",
      "arenas/layouts/Battlefield.json: Radius: expected 10 to 150, found 1e+30"},
 };
