@@ -62,12 +62,12 @@ Static<std::vector<Prefab>> pets;
 
 PetManner ReadManner(const AssetNode& node)
 {
-    const float nearest = node["MinDistance"].FloatIn(0.0f);
-    return {.FollowSpeed = node["FollowSpeed"].PositiveFloat(),
-            .HoverDistance = node["HoverDistance"].FloatIn(0.0f),
-            .YDistance = node["YDistance"].PositiveFloat(),
+    const float nearest = ReadFloat(node["MinDistance"], REACH);
+    return {.FollowSpeed = ReadFloat(node["FollowSpeed"], SPEED),
+            .HoverDistance = ReadFloat(node["HoverDistance"], REACH),
+            .YDistance = ReadFloat(node["YDistance"], SOME_REACH),
             .MinDistance = nearest,
-            .MaxDistance = node["MaxDistance"].FloatIn(nearest),
+            .MaxDistance = ReadFloat(node["MaxDistance"], {nearest, REACH.Most}),
             .DeathEffect = ReadEffectName(node["DeathEffect"])};
 }
 
@@ -76,7 +76,7 @@ ProjectileDataSo* ReadShot(const AssetNode& node, LayerMask targets, std::functi
 {
     const Model* model = node["Model"].Reference<Model>();
     auto& data = node.Define<ProjectileDataSo>(node["Model"].Text());
-    data.Speed = node["Speed"].PositiveFloat();
+    data.Speed = ReadFloat(node["Speed"], SPEED);
     data.LifeTime = ReadFloat(node["LifeTime"], SHOT_LIFETIME);
     data.CollisionMask = targets;
     const std::string trail = ReadEffectName(node["Trail"]);
@@ -118,7 +118,7 @@ SkillBuilder ReadLoot(const AssetNode& node)
     const auto arm = [damage = node["Damage"].PositiveFloat()](LooterHitProjectile& hit) { hit.Damage = damage; };
     ReadModelWith(node["Model"], {"FirePoint"});
     ProjectileDataSo* shot = ReadShot<LooterHitProjectile>(node["Shot"], Mask::GATHERABLES, arm);
-    return [shot, radius = node["Radius"].PositiveFloat()](const PetBody& body) -> PetSkillCore& {
+    return [shot, radius = ReadFloat(node["Radius"], SOME_REACH)](const PetBody& body) -> PetSkillCore& {
         auto& skill = body.Root.Add<PetLootSkill>();
         skill.ProjectileData = shot;
         skill.FirePoint = body.Model.RequireChild("FirePoint").GetTransform();

@@ -27,17 +27,17 @@ CameraPlan ReadCamera(const AssetNode& node)
 {
     return {.Pitch = node["Pitch"].FloatIn(30, 85),
             .FieldOfView = node["FieldOfView"].FloatIn(10, 60),
-            .Damping = node["Damping"].FloatIn(0),
-            .LeastHalfWidth = node["LeastHalfWidth"].PositiveFloat(),
-            .RangeMargin = node["RangeMargin"].FloatIn(0),
-            .CloseUp = node["CloseUp"].PositiveFloat()};
+            .Damping = ReadFloat(node["Damping"], {0.0f, 100.0f}),
+            .LeastHalfWidth = ReadFloat(node["LeastHalfWidth"], SOME_REACH),
+            .RangeMargin = ReadFloat(node["RangeMargin"], REACH),
+            .CloseUp = ReadFloat(node["CloseUp"], {0.05f, 1.0f})};
 }
 
 void ReadShake(const AssetNode& node, Torvelin::CameraShakeSource& shake)
 {
-    shake.Amplitude = node["Amplitude"].FloatIn(0);
-    shake.Frequency = node["Frequency"].PositiveFloat();
-    shake.Duration = node["Duration"].PositiveFloat();
+    shake.Amplitude = ReadFloat(node["Amplitude"], {0.0f, 10.0f});
+    shake.Frequency = ReadFloat(node["Frequency"], {0.01f, 100.0f});
+    shake.Duration = ReadFloat(node["Duration"], {0.01f, 10.0f});
 }
 
 void ReadBattle(const AssetNode& root)
@@ -69,7 +69,8 @@ void DefineAndRead(const std::string& name, const AssetNode& root)
 
 LavaPlan LavaPlan::Read(const AssetNode& node, float arenaRadius)
 {
-    LavaPlan lava{node["StartRadius"].FloatIn(arenaRadius), ReadFloat(node["TotalTime"], LAVA_SECONDS), {}};
+    LavaPlan lava{
+        ReadFloat(node["StartRadius"], {arenaRadius, REACH.Most}), ReadFloat(node["TotalTime"], LAVA_SECONDS), {}};
     float radius = lava.StartRadius;
     float waits = 0.0f;
     for (const AssetNode& entry : node["Steps"].Items()) {

@@ -25,6 +25,8 @@ namespace {
 
 /// What the weapon's holder does on its clips' events: a shot leaves, a pile takes a hit.
 const std::vector<StateEvent> FIGHTER_EVENTS{{"Shoot", "OnShoot"}, {"Gather", "Hit"}};
+/// Times the size of the shot's model.
+constexpr Bounds<float> SHOT_SCALE{0.05f, 20.0f};
 /// Shots a minute, at most one a frame.
 constexpr Bounds<int> FIRE_PER_MINUTE{1, 3600};
 /// The projectiles of one shot, each taken from the pool.
@@ -47,7 +49,7 @@ Family ReadFamily(const AssetNode& node)
 {
     Family family{.Equipment = node["Equipment"].Reference<EquipmentDataSo>(),
                   .Controller = ReadControllerWith(node["Controller"], FIGHTER_EVENTS),
-                  .Speed = node["Speed"].PositiveFloat(),
+                  .Speed = ReadFloat(node["Speed"], SPEED),
                   .LifeTime = ReadFloat(node["LifeTime"], SHOT_LIFETIME),
                   .Design = {}};
     node["Equipment"].Check(!family.Equipment || family.Equipment->Type == EquipmentType::Weapon, "a weapon");
@@ -56,14 +58,14 @@ Family ReadFamily(const AssetNode& node)
     design.Kind = node["Kind"].Enum<WeaponKind>();
     design.Trail = node["Trail"].Reference<ParticleEffect>();
     design.HitEffect = node["HitEffect"].Reference<ParticleEffect>();
-    design.ShotScale = node["ShotScale"].PositiveFloat();
+    design.ShotScale = ReadFloat(node["ShotScale"], SHOT_SCALE);
     if (IsLobbed(design.Kind)) {
-        design.ArcHeight = node["ArcHeight"].PositiveFloat();
+        design.ArcHeight = ReadFloat(node["ArcHeight"], SOME_REACH);
     } else if (design.Kind == WeaponKind::Kunai) {
         design.WeaveAmplitude = node["WeaveAmplitude"].Vector2();
         design.WeaveFrequency = node["WeaveFrequency"].Vector2();
     } else if (design.Kind == WeaponKind::Sword) {
-        design.SlashDepth = node["SlashDepth"].PositiveFloat();
+        design.SlashDepth = ReadFloat(node["SlashDepth"], SOME_REACH);
     }
     return family;
 }
@@ -93,9 +95,9 @@ WeaponDataSoBase& ReadEvolution(const AssetNode& node, const Family& family, con
     design.ShotModel = node["Shot"].Reference<Model>();
     design.Color = node["Color"].Color();
     design.Sound = node["Sound"].Enum<Torvelin::SoundEffects>();
-    design.Range = node["Range"].PositiveFloat();
+    design.Range = ReadFloat(node["Range"], SOME_REACH);
     design.DamageMultiplier = node["Damage"].PositiveFloat();
-    design.HitRadius = node["HitRadius"].PositiveFloat();
+    design.HitRadius = ReadFloat(node["HitRadius"], SOME_REACH);
 
     auto& shot = node["Shot"].Define<ProjectileDataSo>(node["Shot"].Text());
     shot.Prefab = ShotTemplate(design, shot, landingMark);
