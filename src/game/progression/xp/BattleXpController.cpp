@@ -35,8 +35,8 @@ void BattleXpController::SetActive(bool isActive)
 
 void BattleXpController::PayReward()
 {
-    const StatHolder& stats = *Require(StatController, "player stats value").Value()->CurrentStats;
-    Require(_xpReward.get(), "battle XP reward").Pay(stats.XpMultiplier->Value());
+    RememberMultiplier();
+    Require(_xpReward.get(), "battle XP reward").Pay(_xpMultiplier);
     _xpReward->Amount = XP_AFTER_PAYING;
     _timeSinceLastXpGain = 0.0f;
 }
@@ -47,11 +47,20 @@ void BattleXpController::Created()
     Require(PlayerKillCountRef, "kill count value").SetValue(0);
 }
 
+void BattleXpController::RememberMultiplier()
+{
+    // A fallen player's body sinks and goes, which may be before the end screen pays.
+    if (const Ref<PlayerStatController>& stats = Require(StatController, "player stats value").Value()) {
+        _xpMultiplier = stats->CurrentStats->XpMultiplier->Value();
+    }
+}
+
 void BattleXpController::Update()
 {
     if (!_isActivated) {
         return;
     }
+    RememberMultiplier();
     _timeSinceLastXpGain += Time::Delta();
     if (_timeSinceLastXpGain >= SECONDS_PER_MINUTE) {
         _timeSinceLastXpGain -= SECONDS_PER_MINUTE;

@@ -33,11 +33,13 @@ private:
     void Created() override;
     void Update() override;
 
+    void RememberMultiplier();
     void KillConfirmed(const KillInfo& killInfo);
     void Collect(int xp);
 
     float _timeSinceLastXpGain = 0.0f;
     bool _isActivated = false;
+    float _xpMultiplier = 1.0f; ///< The player's, while there is one.
     std::shared_ptr<XpReward> _xpReward;
 };
 
