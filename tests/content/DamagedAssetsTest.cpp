@@ -64,6 +64,8 @@ const Damage DAMAGES[] = {
     {"SaveKeyPastAFileName", "data/missions.json", R"("SaveKey": "daily_login")",
      R"("SaveKey": "daily_login_and_then_some_more_words_until_it_no_longer_fits_in_the_name_of_a_file")",
      "data/missions.json: Daily.Missions[0].SaveKey: expected a name of up to 64 letters"},
+    {"RouletteSpeed", "data/roulette.json", R"("TopSpeed": 8000)", R"("TopSpeed": 1e30)",
+     "data/roulette.json: TopSpeed: expected 100 to 100000, found 1e+30"},
     {"ArenaSize", "arenas/layouts/Battlefield.json", R"("Radius": 40)", R"("Radius": 1e30)",
      "arenas/layouts/Battlefield.json: Radius: expected 10 to 150, found 1e+30"},
 };

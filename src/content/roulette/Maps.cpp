@@ -17,6 +17,8 @@ namespace {
 
 /// Seconds that the player waits on the roulette for a battle.
 constexpr Bounds<float> WAIT{0.0f, 30.0f};
+/// Pixels a second of the strip of maps. The strip is wound on by whole cards, so a wild speed takes a wild time.
+constexpr Bounds<float> TOP_SPEED{100.0f, 100'000.0f};
 
 Static<MapAssets> assets;
 
@@ -41,7 +43,7 @@ void ReadRoulette(const AssetNode& root)
     }
     root["Maps"].Check(isAnyOpenAtFirst, "a map that the first chapter opens");
     assets->SpinSeconds = ReadFloat(root["SpinSeconds"], WAIT);
-    assets->TopSpeed = root["TopSpeed"].PositiveFloat();
+    assets->TopSpeed = ReadFloat(root["TopSpeed"], TOP_SPEED);
     assets->BeginDelay = ReadFloat(root["BeginDelay"], WAIT);
     assets->LoadDelay = ReadFloat(root["LoadDelay"], WAIT);
 }
