@@ -56,7 +56,7 @@ damage() {
 assets() {
     use release
     cat "$scripts/advanced_save.txt" "$scripts/monkey_short.txt" >"$work/advanced"
-    "$drive" --assets "$ROOT/assets" damage-assets --jobs "$JOBS" \
+    "$drive" --assets "$ROOT/assets" damage-assets --jobs "$JOBS" --battles 3 \
         --play "$work/advanced,$ROOT/tests/playthroughs/tutorial.txt" ${FILES:+--only $FILES}
 }
 
