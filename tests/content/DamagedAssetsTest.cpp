@@ -42,6 +42,8 @@ const Damage DAMAGES[] = {
      "icons/services/CardVideo.svg: expected the Sprite \"CardVideo\", for the rewarded video's card"},
     {"RenamedMaterial", "materials/title.json", "\"TitleSky\"", "\"TitleSkies\"",
      "materials/title.json: expected the Material \"TitleSky\", for the loading screen"},
+    {"FighterBone", "models/fighters/Quorby.json", R"("Hips")", R"("Hipz")",
+     "models/fighters/Quorby.json: expected the Model \"Quorby\" with a node \"Hips\", for the player's fighter"},
     {"SharedModelAskers", "models/fighters/Quorby.json", nullptr, nullptr,
      "models/fighters/Quorby.json: expected the Model \"Quorby\", for the loading screen, the menu's character, "
      "the player's fighter"},
@@ -66,6 +68,8 @@ const Damage DAMAGES[] = {
      "data/missions.json: Daily.Missions[0].SaveKey: expected a name of up to 64 letters"},
     {"RouletteSpeed", "data/roulette.json", R"("TopSpeed": 8000)", R"("TopSpeed": 1e30)",
      "data/roulette.json: TopSpeed: expected 100 to 100000, found 1e+30"},
+    {"FarPiece", "models/fighters/Quorby.json", R"("At": [0, 0.53, 0])", R"("At": [1e30, 0.53, 0])",
+     "models/fighters/Quorby.json: Pieces[0].Pieces[0].At: expected at most 100 on each axis"},
     {"ArenaSize", "arenas/layouts/Battlefield.json", R"("Radius": 40)", R"("Radius": 1e30)",
      "arenas/layouts/Battlefield.json: Radius: expected 10 to 150, found 1e+30"},
 };

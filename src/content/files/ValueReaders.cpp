@@ -96,6 +96,15 @@ const AnimatorController* ReadControllerWith(const AssetNode& node, const std::v
     return controller;
 }
 
+std::function<std::string(const Model&)> WithNodes(std::vector<std::string> names)
+{
+    return [names = std::move(names)](const Model& model) {
+        const auto missing =
+            std::ranges::find_if(names, [&](const std::string& name) { return !HasNode(model, name); });
+        return missing == names.end() ? std::string() : Format("with a node \"{}\"", *missing);
+    };
+}
+
 const Model* ReadModelWith(const AssetNode& node, const std::vector<std::string_view>& nodeNames)
 {
     const Model* model = node.Reference<Model>();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetNode.h"
 
+#include <functional>
 #include <set>
 
 namespace Engine {
@@ -58,6 +59,9 @@ struct StateEvent {
 /// An animator controller whose states fire those events.
 const Engine::AnimatorController* ReadControllerWith(const Engine::AssetNode& node,
                                                      const std::vector<StateEvent>& events);
+
+/// For a Wanted model that code takes those nodes of.
+std::function<std::string(const Engine::Model&)> WithNodes(std::vector<std::string> names);
 
 /// A model that must have those nodes.
 const Engine::Model* ReadModelWith(const Engine::AssetNode& node, const std::vector<std::string_view>& nodeNames);

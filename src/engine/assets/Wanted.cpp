@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 
 namespace Engine {
 
@@ -31,25 +30,24 @@ const std::vector<const WantedName*>& WantedName::All() { return Declared(); }
 
 void ReportMissingWanted(AssetLoader& loader)
 {
-    /// The askers of each missing asset, by where it should be.
-    std::map<std::tuple<std::string, std::string, std::string>, std::vector<std::string>> missing;
+    /// The askers of each lack, by where it should be mended.
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> lacks;
     for (const WantedName* wanted : Declared()) {
-        if (!wanted->IsLoaded()) {
-            std::vector<std::string>& askers = missing[{wanted->Home, TypeName(wanted->Type()), wanted->Name}];
+        if (std::string lack = wanted->Lack(); !lack.empty()) {
+            std::vector<std::string>& askers = lacks[{wanted->Home, std::move(lack)}];
             if (std::ranges::find(askers, wanted->Asker) == askers.end()) {
                 askers.push_back(wanted->Asker);
             }
         }
     }
     // The map's order, not the order of static construction, so that the report reads the same every time.
-    for (auto& [place, askers] : missing) {
-        const auto& [home, type, name] = place;
+    for (auto& [place, askers] : lacks) {
         std::ranges::sort(askers);
         std::string list;
         for (const std::string& asker : askers) {
             list.append(list.empty() ? "" : ", ").append(asker);
         }
-        loader.Report(home, Format("expected the {} \"{}\", for {}", type, name, list));
+        loader.Report(place.first, Format("expected {}, for {}", place.second, list));
     }
 }
 

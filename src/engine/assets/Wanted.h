@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -22,8 +23,8 @@ public:
     /// What wants it, as a name for the user: "the settings' switches".
     const std::string Asker;
 
-    virtual bool IsLoaded() const = 0;
-    virtual const std::type_info& Type() const = 0;
+    /// What the code needs of it and does not find, from "the Model \"Podium\""; nothing when all is there.
+    virtual std::string Lack() const = 0;
 
     /// Every one declared, in no particular order.
     static const std::vector<const WantedName*>& All();
@@ -40,13 +41,19 @@ protected:
 template <class T>
 class Wanted final : public WantedName {
 public:
-    Wanted(std::string name, std::string home, std::string asker)
-        : WantedName(std::move(name), std::move(home), std::move(asker))
+    /// What else the code needs of the asset: nothing when it has it all, or what it lacks, "with a node \"Hips\"".
+    using Demand = std::function<std::string(const T&)>;
+
+    Wanted(std::string name, std::string home, std::string asker, Demand demand = {})
+        : WantedName(std::move(name), std::move(home), std::move(asker)), _demand(std::move(demand))
     {
     }
 
     /// For the kinds of asset that take their name from their file: `Wanted<Sprite>{"icons/ui/Tick.svg", "..."}`.
-    Wanted(const std::string& home, std::string asker) : Wanted(StemOf(home), home, std::move(asker)) {}
+    Wanted(const std::string& home, std::string asker, Demand demand = {})
+        : Wanted(StemOf(home), home, std::move(asker), std::move(demand))
+    {
+    }
 
     /// Throws a MissingObjectError when the loader was not asked to report it.
     T& Get() const { return Assets::Get<T>(Name); }
@@ -55,8 +62,17 @@ public:
     T& operator*() const { return Get(); }
     T* operator->() const { return &Get(); }
 
-    bool IsLoaded() const override { return Find() != nullptr; }
-    const std::type_info& Type() const override { return typeid(T); }
+    std::string Lack() const override
+    {
+        const T* found = Find();
+        const std::string lack = found == nullptr || !_demand ? std::string() : _demand(*found);
+        return found != nullptr && lack.empty()
+                   ? std::string()
+                   : Format("the {} \"{}\"{}{}", TypeName(typeid(T)), Name, lack.empty() ? "" : " ", lack);
+    }
+
+private:
+    Demand _demand;
 };
 
 /// Notes a mistake at its home for every Wanted whose asset the loader did not load.

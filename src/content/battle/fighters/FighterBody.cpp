@@ -11,6 +11,7 @@
 #include "content/battle/stats/BattleStats.h"
 #include "content/battle/stats/GatheringKit.h"
 #include "content/battle/weapons/Weapons.h"
+#include "content/files/ValueReaders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/RigConstraints.h"
@@ -46,8 +47,11 @@ namespace Content {
 
 namespace {
 
-const Wanted<Model> QUORBY{"models/fighters/Quorby.json", "the player's fighter"};
-const Wanted<Model> RIVAL{"models/fighters/QuorbyRival.json", "the bots"};
+/// The bones and sockets that a fighter's parts hang on.
+const std::vector<std::string> FIGHTER_NODES{
+    "Hips", "LeftHand", "RightHand", "LeftHandSocket", "RightHandSocket", "BackSocket", "ToolSocket", "Headband"};
+const Wanted<Model> QUORBY{"models/fighters/Quorby.json", "the player's fighter", WithNodes(FIGHTER_NODES)};
+const Wanted<Model> RIVAL{"models/fighters/QuorbyRival.json", "the bots", WithNodes(FIGHTER_NODES)};
 const Wanted<AnimatorController> MOVES{"Fighter", "animations/controllers/fighter.json", "the fighters"};
 
 /// The detector's radius until the first weapon gives it its range.
