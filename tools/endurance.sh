@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# endurance.sh [monkey] [battles] [damage] [memory]: the long runs of docs/endurance.md; all four when none is named.
+# endurance.sh [monkey] [battles] [damage] [assets] [memory]: the long runs of docs/endurance.md; all when none is named.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/build.sh"
 
@@ -52,6 +52,14 @@ damage() {
     echo "${KEYS:-$(ls "$work/save")}" | xargs -n 1 -P "$JOBS" "$drive" --data-dir "$work/save" damage
 }
 
+# Every asset file in turn, damaged in every way; those that the check lets through are played.
+assets() {
+    use release
+    cat "$scripts/advanced_save.txt" "$scripts/monkey_short.txt" >"$work/advanced"
+    "$drive" --assets "$ROOT/assets" damage-assets --jobs "$JOBS" --battles 3 \
+        --play "$work/advanced,$ROOT/tests/playthroughs/tutorial.txt" ${FILES:+--only $FILES}
+}
+
 # The sanitizers hold on to freed memory, so only the release build can tell.
 memory() {
     use release
@@ -59,10 +67,10 @@ memory() {
     "$drive" --data-dir "$work/save" rounds --count "$ROUNDS"
 }
 
-[ $# -gt 0 ] || set -- monkey battles damage memory
+[ $# -gt 0 ] || set -- monkey battles damage assets memory
 for run; do
     case $run in
-    monkey | battles | damage | memory) "$run" ;;
+    monkey | battles | damage | assets | memory) "$run" ;;
     *) echo "There is no run named $run" >&2 && exit 2 ;;
     esac
     rm -rf "$work/save"

@@ -18,6 +18,7 @@
 #include "content/tutorial/Tutorials.h"
 #include "content/ui/Theme.h"
 #include "engine/animation/AnimationAssets.h"
+#include "engine/assets/Wanted.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/render/Graphics.h"
 #include "engine/services/RemoteSettings.h"
@@ -54,6 +55,8 @@ void Install(AssetLoader& loader)
     LoadDailyRewards(loader);
     LoadMissions(loader);
     LoadTutorials(loader);
+    // Last, since any file may hold what the code asks for.
+    ReportMissingWanted(loader);
 
     RegisterScenes();
 }

@@ -1,5 +1,6 @@
 #include "content/ads/VideoButtons.h"
 
+#include "content/ui/Icons.h"
 #include "content/wiring/Wiring.h"
 #include "engine/core/Static.h"
 #include "game/menus/ads/AdButtons.h"
@@ -21,7 +22,7 @@ Static<AdEvents> events;
 Ui::Builder AddVideoButton(const Ui::Builder& parent, std::string name, std::string_view caption, std::string placement)
 {
     const auto face = parent.ButtonFace(std::move(name));
-    face.Icon("Video", 68);
+    face.Icon(Icons::Video, 68);
     face.Label(caption).Named("Caption").Size(Ui::FILL, Ui::FILL);
 
     auto& button = face.Add<Game::TorvelinRewardedButton>();

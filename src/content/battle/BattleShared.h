@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/files/ValueReaders.h"
 #include "engine/scene/LayerMask.h"
 
 namespace Game {
@@ -17,6 +18,16 @@ class TransformRef;
 
 // What the arena, the fighters and the loot know of one another.
 namespace Content {
+
+/// Metres from one thing in a battle to another, or across one: none reaches past the widest arena.
+inline constexpr Bounds<float> REACH{0.0f, 300.0f};
+/// The same for what must not be naught.
+inline constexpr Bounds<float> SOME_REACH{0.01f, REACH.Most};
+/// Metres a second, of a shot or a pet.
+inline constexpr Bounds<float> SPEED{0.1f, 1000.0f};
+
+/// Seconds that a shot flies, at most. Its pool holds every shot in flight, and one that flew for good would stay.
+inline constexpr Bounds<float> SHOT_LIFETIME{0.05f, 10.0f};
 
 /// The object layers of a battle.
 namespace Layer {

@@ -16,6 +16,7 @@
 #include "content/ui/Builder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/assets/Wanted.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
@@ -30,6 +31,11 @@ using namespace Torvelin;
 namespace Content {
 
 namespace {
+
+const Wanted<Material> TITLE_SKY{"TitleSky", "materials/title.json", "the loading screen"};
+const Wanted<Model> ISLAND{"models/boot/BootIsland.json", "the loading screen"};
+const Wanted<Model> QUORBY{"models/fighters/Quorby.json", "the loading screen"};
+const Wanted<AnimatorController> POSES{"Menu", "animations/controllers/fighter.json", "the loading screen"};
 
 /// The application-lifetime services, which no later scene may hold.
 void AddServices()
@@ -52,13 +58,13 @@ void AddStage(Camera& camera)
     camera.GetTransform().SetPosition({0, 4.2f, -11.5f});
     camera.GetTransform().LookAt({0, 0.9f, 0});
     SceneLighting::Current().ShadowDistance = 18.0f;
-    SceneLighting::Current().SkyMaterial = &Assets::Get<Material>("TitleSky");
+    SceneLighting::Current().SkyMaterial = &TITLE_SKY.Get();
 
     SceneObject& stage = SceneObject::Create("Stage");
-    Assets::Get<Model>("BootIsland").Instantiate(stage, Viewing::CloseUp);
-    SceneObject& quorby = Assets::Get<Model>("Quorby").Instantiate(stage, Viewing::CloseUp);
+    ISLAND.Get().Instantiate(stage, Viewing::CloseUp);
+    SceneObject& quorby = QUORBY.Get().Instantiate(stage, Viewing::CloseUp);
     quorby.GetTransform().SetRotation(Quaternion::Euler(0, 195, 0));
-    quorby.Add<Animator>().SetController(&Assets::Get<AnimatorController>("Menu"));
+    quorby.Add<Animator>().SetController(&POSES.Get());
 }
 
 void AddLoadingScreen()

@@ -2,6 +2,7 @@
 
 #include "content/scenes/SceneBasics.h"
 #include "content/ui/Builder.h"
+#include "content/ui/Icons.h"
 #include "engine/save/SaveStore.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/TransitionGuard.h"
@@ -72,7 +73,7 @@ void AddSaveNotice()
     // It comes up unasked, over whatever was being tapped, and a tap sends it away: neither tap may act beneath it.
     banner.Add<TransitionGuard>();
     banner.OnClick([&object = banner.Object()] { object.SetActive(false); });
-    banner.Shape("Badge", theme.Ink, INFINITE).Size(ICON_SIZE).Icon("Alert", ICON_SIZE * ICON_SHARE);
+    banner.Shape("Badge", theme.Ink, INFINITE).Size(ICON_SIZE).Icon(Icons::Alert, ICON_SIZE * ICON_SHARE);
     const auto words = banner.Column("Words", theme.Gap / 2).Width(Ui::FILL);
     words.Label("Progress cannot be saved", theme.HeadingFont)
         .Width(Ui::FILL)

@@ -15,6 +15,9 @@ namespace Content {
 
 namespace {
 
+/// A bot's levels, and the player's that the pools follow.
+constexpr Bounds<int> LEVELS{1, 1000};
+
 int ReadTrait(const AssetNode& node) { return node.IntIn(Trait::MIN_DISTANCE, Trait::MAX_DISTANCE); }
 
 void ReadTaste(const std::string& name, const AssetNode& node)
@@ -45,7 +48,7 @@ void ReadCharacter(const std::string& name, const AssetNode& node)
     character.EquipmentModifierData->LevelModifier = ReadTrait(node["Level"]);
 }
 
-LevelRange ReadLevelRange(const AssetNode& node) { return ReadIntRange<LevelRange>(node, 1, "[lowest, highest]"); }
+LevelRange ReadLevelRange(const AssetNode& node) { return ReadIntRange<LevelRange>(node, LEVELS, "[lowest, highest]"); }
 
 ChapterDifficultyDetailSo& ReadGrade(const AssetNode& node, std::string name, const EquipmentLibrary* equipment)
 {
@@ -102,7 +105,7 @@ std::vector<BotCharacteristicPool> ReadCharacterPools(const AssetNode& root)
     for (const AssetNode& pool : NonEmptyItems(root["Pools"])) {
         const int levelBefore = pools.empty() ? 0 : pools.back().TargetPlayerLevel;
         NonEmptyItems(pool["Characters"]);
-        pools.push_back({pool["UntilPlayerLevel"].IntIn(SaturatingAdd(levelBefore, 1)),
+        pools.push_back({ReadInt(pool["UntilPlayerLevel"], {levelBefore + 1, LEVELS.Most}),
                          pool["Characters"].References<BotCharacteristicData>()});
     }
     return pools;

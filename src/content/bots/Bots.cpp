@@ -1,5 +1,6 @@
 #include "content/bots/Bots.h"
 
+#include "content/battle/BattleShared.h"
 #include "content/bots/BotFiles.h"
 #include "content/bots/BotTemplates.h"
 #include "content/chapters/Chapters.h"
@@ -22,7 +23,7 @@ Static<BotAssets> assets;
 
 void ReadMind(const AssetNode& root)
 {
-    assets->Data->DetectionRadius = root["DetectionRadius"].PositiveFloat();
+    assets->Data->DetectionRadius = ReadFloat(root["DetectionRadius"], SOME_REACH);
     assets->Data->RotationSpeed = root["RotationSpeed"].PositiveFloat();
 
     const AssetNode scales = root["SensorScales"];
@@ -32,7 +33,7 @@ void ReadMind(const AssetNode& root)
                             .HealthPacks = scales["HealthPacks"].PositiveFloat()};
     const AssetNode tree = root["Tree"];
     assets->Tree = {.ChasingTime = tree["ChasingTime"].Vector2(),
-                    .LavaMargin = tree["LavaMargin"].FloatIn(0.0f),
+                    .LavaMargin = ReadFloat(tree["LavaMargin"], REACH),
                     .RetreatTime = tree["RetreatTime"].FloatIn(0.0f),
                     .DodgeTime = tree["DodgeTime"].FloatIn(0.0f)};
 

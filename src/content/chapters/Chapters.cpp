@@ -20,6 +20,9 @@ namespace Content {
 
 namespace {
 
+/// Wins that a chapter asks for.
+constexpr int MOST_WINS = 10'000;
+
 Static<ChapterAssets> assets;
 
 std::string UnlockEventName(const UnlockableMeta& feature) { return feature.AssetName + "Unlocked"; }
@@ -48,7 +51,7 @@ void ReadMilestones(const AssetNode& list, ChapterSo& chapter)
 {
     for (const AssetNode& node : NonEmptyItems(list)) {
         ChapterRewardData& milestone = chapter.RewardData.emplace_back();
-        milestone.TargetWinCount = node["Wins"].IntIn(chapter.TargetWinCount + 1);
+        milestone.TargetWinCount = ReadInt(node["Wins"], {chapter.TargetWinCount + 1, MOST_WINS});
         milestone.RewardInfo = ReadRewardRecipe(node);
         chapter.TargetWinCount = milestone.TargetWinCount;
     }

@@ -2,6 +2,7 @@
 
 #include "content/chapters/Chapters.h"
 #include "content/menu/MenuScreen.h"
+#include "content/ui/Icons.h"
 #include "game/menus/chapters/ChapterCarousel.h"
 #include "game/menus/chapters/ChapterScrollUi.h"
 #include "game/menus/chapters/ChapterSo.h"
@@ -20,7 +21,7 @@ constexpr float PICTURE_SIZE = 560.0f;
 constexpr float SCROLL_SPEED = 60.0f;
 
 /// Fills the foot of a card; the answer is its label.
-Ui::Builder AddState(const Ui::Builder& state, std::string_view icon, std::string_view text)
+Ui::Builder AddState(const Ui::Builder& state, const Icons::Picture& icon, std::string_view text)
 {
     state.Floating().AsRow();
     state.Icon(icon, 110);
@@ -37,7 +38,7 @@ void BuildCard(SceneObject& object)
     card.ChapterNameTextBlock = root.Ribbon("").Width(520).Pin(Align::Top).Find("Caption");
 
     const auto stage = panel.Group("Stage");
-    stage.Icon("Halo", 700).Tint(theme.Shine);
+    stage.Icon(Icons::Halo, 700).Tint(theme.Shine);
     const auto picture = stage.Group("Picture").Size(PICTURE_SIZE);
     card.ChapterIcon = picture.Icon(nullptr, PICTURE_SIZE);
     card.ChapterOverlayIcon = picture.Icon(nullptr, PICTURE_SIZE).Tint(theme.Shadow);
@@ -48,12 +49,12 @@ void BuildCard(SceneObject& object)
 
     const auto foot = panel.Group("State").Height(200);
     const auto current = foot.Card("Current", theme.Backdrop);
-    AddState(current, "TabBattle", "You are here").Tint(theme.GoldText);
+    AddState(current, Icons::TabBattle, "You are here").Tint(theme.GoldText);
     const auto done = foot.Card("Done", theme.Backdrop);
-    AddState(done, "Tick", "Cleared").Tint(theme.Green.Light);
+    AddState(done, Icons::Tick, "Cleared").Tint(theme.Green.Light);
     card.DoneState = done;
     const auto locked = foot.Card("Locked", theme.Backdrop);
-    card.LockDescriptionText = AddState(locked, "Lock", "");
+    card.LockDescriptionText = AddState(locked, Icons::Lock, "");
     card.LockState = locked;
 
     const auto markCurrent = [&card, current] {

@@ -3,6 +3,7 @@
 #include "content/chapters/Chapters.h"
 #include "content/menu/MenuEvents.h"
 #include "content/menu/RewardBubble.h"
+#include "content/ui/Icons.h"
 #include "game/menus/chapters/ChapterRewardChest.h"
 #include "game/menus/chapters/ChapterRewardController.h"
 #include "torvelin/bars/TorvelinProgressBar.h"
@@ -26,9 +27,9 @@ void BuildChest(SceneObject& object)
     const auto glow = root.Group("Glow");
     glow.Rays(340, Theme().Yellow.Light);
     chest.ReadyForClaimFx = glow;
-    chest.ChestIcon = root.Icon("ChapterChest", CHEST_SIZE);
-    const auto claimed = root.Icon("ChapterChestEmpty", CHEST_SIZE).Tint(Theme().Grey.Light);
-    claimed.Icon("Tick", 80).At(Align::BottomRight);
+    chest.ChestIcon = root.Icon(Icons::ChapterChest, CHEST_SIZE);
+    const auto claimed = root.Icon(Icons::ChapterChestEmpty, CHEST_SIZE).Tint(Theme().Grey.Light);
+    claimed.Icon(Icons::Tick, 80).At(Align::BottomRight);
     chest.ClaimedChestIcon = claimed;
 
     const auto plate = root.Card("Target", Theme().Blue).Size(84).Radius(INFINITE).Pin(Align::Bottom, 0, -46);

@@ -6,6 +6,7 @@
 #include "content/menu/MenuScreen.h"
 #include "content/menu/RewardRecipes.h"
 #include "content/progression/Cards.h"
+#include "content/ui/Icons.h"
 #include "content/ui/Popup.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Static.h"
@@ -59,7 +60,7 @@ DailyRewardElement& AddDayCard(const Builder& row, int day, SfxPlayer& claimSoun
     GiveRewardCards(element, day == DAYS ? NORMAL_CARD : SINGLE_REWARD_SIZE);
 
     const auto cover = card.Shape("CollectedOverlay", theme.Shadow, theme.CardRadius);
-    cover.Icon("Tick", 170).At(Align::Center, 0, -34).Tint(theme.Green.Light).PopsIn();
+    cover.Icon(Icons::Tick, 170).At(Align::Center, 0, -34).Tint(theme.Green.Light).PopsIn();
     element.CollectedOverlay = cover;
 
     const auto claim = card.Card("CanCollect", theme.Green).Size(240, 92).Pin(Align::Bottom, 0, 14).Pulses();
@@ -100,7 +101,7 @@ void AddDailyRewardPanel(const MenuScreen& menu)
     Follow(footer.Object(), assets->CanCollect, [&ready] { ready.SetActive(assets->CanCollect->Value()); });
 
     const SideButton side =
-        menu.AddSideButton(MenuSide::Left, "OpenDailyReward", "UnlockDaily", Chapters().DailyReward);
+        menu.AddSideButton(MenuSide::Left, "OpenDailyReward", Icons::UnlockDaily, Chapters().DailyReward);
     side.Button.Opens(popup.Root);
     side.Dots.Follow({assets->CanCollect});
 }

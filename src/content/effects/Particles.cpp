@@ -40,6 +40,13 @@ ParticleSystem& AddParticles(SceneObject& parent, std::string_view effect, Vecto
     return particles;
 }
 
+const Prefab& PooledParticles(const Wanted<ParticleEffect>& effect) { return PooledParticles(effect.Name); }
+
+ParticleSystem& AddParticles(SceneObject& parent, const Wanted<ParticleEffect>& effect, Vector3 localPosition)
+{
+    return AddParticles(parent, effect.Name, localPosition);
+}
+
 std::function<void()> SpawnEffectAt(SceneObject& place, std::string_view effect)
 {
     return [&place, prefab = PooledParticles(effect)] { Pool::Spawn(prefab, place.GetTransform().Position()); };

@@ -5,6 +5,7 @@
 #include "content/menu/MenuScreen.h"
 #include "content/progression/Cards.h"
 #include "content/progression/Progression.h"
+#include "content/ui/Icons.h"
 #include "content/ui/Lists.h"
 #include "game/progression/equipment/PlayerEquipmentInventory.h"
 #include "game/progression/equipment_screen/EquipmentInventoryPanel.h"
@@ -38,7 +39,7 @@ EquipmentSlot& AddSlot(const Builder& parent, EquipmentType type)
     return slot;
 }
 
-void AddStat(const Builder& row, StatType type, std::string_view icon, std::string_view caption)
+void AddStat(const Builder& row, StatType type, const Icons::Picture& icon, std::string_view caption)
 {
     const Builder plate = row.Well(Format("{}Stat", EnumName(type))).Size(400, 140).Radius(INFINITE);
     plate.AsRow(0).Padding({26, 40, 8, 12}).Icon(icon, 100);
@@ -67,9 +68,9 @@ EquipmentSlot& AddOutfit(const Builder& view)
     AddSlot(right, EquipmentType::Shoes);
 
     const Builder bottom = outfit.Row("Stats").At(Align::Bottom);
-    AddStat(bottom, StatType::Damage, "Attack", "Attack");
+    AddStat(bottom, StatType::Damage, Icons::Attack, "Attack");
     AddSlot(bottom, EquipmentType::Pet);
-    AddStat(bottom, StatType::Health, "Heart", "Health");
+    AddStat(bottom, StatType::Health, Icons::Heart, "Health");
     return weapon;
 }
 
@@ -89,7 +90,7 @@ EquipmentInventoryPanel& AddItemLists(const Builder& bag)
     panel.SpacingX = ITEM_SPACING;
     panel.EquipmentContainer = Ui::AddGrid(list, "ItemGrid", CardTemplate(CardKind::Inventory));
     Ui::AddEmptyNote(list, *panel.EquipmentContainer, "No spare items.\nWin battles and open chests to find more!",
-                     "ChapterChestEmpty");
+                     &Icons::ChapterChestEmpty);
     panel.TokenSeparator = AddTokenSeparator(list);
     panel.TokenContainer = Ui::AddGrid(list, "TokenGrid", CardTemplate(CardKind::Token));
     panel.TokenContainerObj = panel.TokenContainer->GetObject();
@@ -99,7 +100,7 @@ EquipmentInventoryPanel& AddItemLists(const Builder& bag)
 EquipmentOrderController& AddSortButton(const Builder& toolbar)
 {
     const Builder button = toolbar.Button("SortItems").Size(320, Theme().Touch);
-    button.Icon("Sort", 70);
+    button.Icon(Icons::Sort, 70);
     auto& order = button.Add<EquipmentOrderController>();
     order.OrderByButtonText = button.Label("").Size(Ui::FILL, Ui::FILL);
     button.OnClick(order, &EquipmentOrderController::ChangeOrder);
@@ -109,7 +110,7 @@ EquipmentOrderController& AddSortButton(const Builder& toolbar)
 Builder AddForgeButton(const Builder& toolbar)
 {
     const Builder button = toolbar.Button("OpenForge", Theme().Yellow).Size(320, Theme().Touch);
-    button.Icon("MarkMerge", 80);
+    button.Icon(Icons::MarkMerge, 80);
     button.Label("Forge").Size(Ui::FILL, Ui::FILL);
     button.Add<ForgeNotificationTracker>().NotificationObject = button.Dot();
     return button;

@@ -4,6 +4,7 @@
 #include "content/menu/MenuScreen.h"
 #include "content/progression/Cards.h"
 #include "content/progression/Progression.h"
+#include "content/ui/Icons.h"
 #include "content/ui/Lists.h"
 #include "content/ui/Popup.h"
 #include "engine/tween/Tween.h"
@@ -26,9 +27,9 @@ using InfoPanel = EquipmentInfoPanelController;
 
 constexpr float CHIP_SIZE = 72.0f;
 
-Builder AddChip(const Builder& place, std::string_view glyph)
+Builder AddChip(const Builder& place, const Icons::Picture& glyph)
 {
-    const Builder chip = place.Shape(std::string(glyph), Color::White(), Theme().Gap).Outlined();
+    const Builder chip = place.Shape(glyph.Name, Color::White(), Theme().Gap).Outlined();
     chip.Icon(glyph, CHIP_SIZE * 0.66f);
     return chip;
 }
@@ -38,8 +39,8 @@ void MakePerkRow(SceneObject& object)
     const Builder root = Builder(object).Height(CHIP_SIZE).AsRow();
     auto& row = root.Add<ItemView>().SetVisuals<EquipmentModifierInfoRow>();
     const Builder place = root.Group("Chip").Size(CHIP_SIZE);
-    row.LockColorBlock = AddChip(place, "Lock");
-    row.UnlockColorBlock = AddChip(place, "Tick");
+    row.LockColorBlock = AddChip(place, Icons::Lock);
+    row.UnlockColorBlock = AddChip(place, Icons::Tick);
     row.LockedIcon = row.LockColorBlock->GetObject();
     row.UnlockedIcon = row.UnlockColorBlock->GetObject();
     row.ModifierDescriptionText = root.Label("").Size(Ui::FILL, Ui::FILL).TextAlign(Align::Left);
@@ -58,8 +59,8 @@ void AddSummary(const Builder& body, InfoPanel& panel)
     panel.LevelText = facts.Label("", Theme().HeadingFont).Width(Ui::FILL).TextAlign(Align::Left);
 
     const Builder stat = facts.Well("Stat").Height(104).AsRow(16, Justify::Start).Padding(Insets::Symmetric(20, 0));
-    panel.DamageModifierIcon = stat.Icon("Attack", 80);
-    panel.HpModifierIcon = stat.Icon("Heart", 80);
+    panel.DamageModifierIcon = stat.Icon(Icons::Attack, 80);
+    panel.HpModifierIcon = stat.Icon(Icons::Heart, 80);
     panel.BaseModifierText = stat.Label("", Theme().HeadingFont).Tint(Theme().GoldText);
 }
 
@@ -74,14 +75,14 @@ void AddPerks(const Builder& body, InfoPanel& panel)
 void AddCosts(const Builder& body, InfoPanel& panel)
 {
     const Builder row = body.Row("Costs");
-    const auto addCost = [&row](std::string_view icon) {
+    const auto addCost = [&row](const Icons::Picture& icon) {
         const Builder plate = row.Well("Cost").Height(104).AsRow(16);
         plate.Icon(icon, 84);
         plate.Label("");
         return plate;
     };
-    panel.UpgradeCoinCostText = addCost("Coin").Find("Label");
-    const Builder tokens = addCost("TokenAny");
+    panel.UpgradeCoinCostText = addCost(Icons::Coin).Find("Label");
+    const Builder tokens = addCost(Icons::TokenAny);
     panel.UpgradeTokenCostText = tokens.Find("Label");
     OpenEquipmentInfoPanel->Connect(
         panel, [&icon = tokens.Find("Icon").Get<UiBlock2D>()](const std::shared_ptr<EquipmentInstance>& item) {
@@ -104,7 +105,7 @@ void AddDismantlePopup(const Builder& parent, InfoPanel& info)
     panel.OnSalvageSfxPlayer = AddUiSfx(info.GetObject(), SoundEffects::EqpSalvage);
 
     panel.BaseItemView = AddCard(popup.Body, CardKind::Salvage, LARGE_CARD);
-    popup.Body.Icon("Arrow", 100).Turn(180);
+    popup.Body.Icon(Icons::Arrow, 100).Turn(180);
     const Builder refund = popup.Body.Well("Refund").Height(300).AsRow(40);
     panel.RewardItemView = AddCard(refund, CardKind::Salvage, 230);
     panel.CoinItemView = AddCard(refund, CardKind::Coin, 230);

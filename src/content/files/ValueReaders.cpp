@@ -1,5 +1,7 @@
 #include "content/files/ValueReaders.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/effects/ParticleEffect.h"
 #include "engine/render/Model.h"
 #include "engine/render/model/ModelLayout.h"
@@ -13,6 +15,9 @@ namespace Content {
 
 namespace {
 
+/// A save key names a file, with a suffix or two, and a file's name has room for 255 bytes.
+constexpr std::size_t LONGEST_NAME = 64;
+
 bool HasNode(const Model& model, std::string_view name)
 {
     try {
@@ -23,7 +28,34 @@ bool HasNode(const Model& model, std::string_view name)
     }
 }
 
+bool Fires(const AnimatorController& controller, const StateEvent& wanted)
+{
+    for (const AnimatorLayer& layer : controller.Layers) {
+        for (const AnimatorState& state : layer.States) {
+            if (state.Name == wanted.State && state.Clip != nullptr &&
+                std::ranges::count(state.Clip->Events, wanted.Event, &AnimationEvent::Name) > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+int ReadInt(const AssetNode& node, Bounds<int> bounds) { return node.IntIn(bounds.Least, bounds.Most); }
+
+float ReadFloat(const AssetNode& node, Bounds<float> bounds) { return node.FloatIn(bounds.Least, bounds.Most); }
+
+int ReadInt(const AssetNode& node, Bounds<int> bounds, int fallback)
+{
+    return node.Exists() ? ReadInt(node, bounds) : fallback;
+}
+
+float ReadFloat(const AssetNode& node, Bounds<float> bounds, float fallback)
+{
+    return node.Exists() ? ReadFloat(node, bounds) : fallback;
+}
 
 std::vector<AssetNode> NonEmptyItems(const AssetNode& list)
 {
@@ -36,7 +68,9 @@ std::string ReadUniqueName(const AssetNode& node, std::set<std::string>& taken)
 {
     std::string name = node.Text();
     const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) != 0 || letter == '_'; };
-    if (node.Check(!name.empty() && std::ranges::all_of(name, isPlain), "a name of letters, digits and underscores")) {
+    const bool isShort = name.size() <= LONGEST_NAME;
+    if (node.Check(!name.empty() && isShort && std::ranges::all_of(name, isPlain),
+                   Format("a name of up to {} letters, digits and underscores", LONGEST_NAME))) {
         node.Check(taken.insert(name).second, "a name that nothing else uses");
     }
     return name;
@@ -46,6 +80,29 @@ std::string ReadEffectName(const AssetNode& node)
 {
     const auto* effect = node.Reference<ParticleEffect>();
     return effect ? effect->AssetName : std::string();
+}
+
+const AnimatorController* ReadControllerWith(const AssetNode& node, const std::vector<StateEvent>& events)
+{
+    const auto* controller = node.Reference<AnimatorController>();
+    if (controller == nullptr) {
+        return nullptr;
+    }
+    for (const StateEvent& wanted : events) {
+        node.Check(
+            Fires(*controller, wanted),
+            Format("a controller whose \"{}\" state plays a clip with the event \"{}\"", wanted.State, wanted.Event));
+    }
+    return controller;
+}
+
+std::function<std::string(const Model&)> WithNodes(std::vector<std::string> names)
+{
+    return [names = std::move(names)](const Model& model) {
+        const auto missing =
+            std::ranges::find_if(names, [&](const std::string& name) { return !HasNode(model, name); });
+        return missing == names.end() ? std::string() : Format("with a node \"{}\"", *missing);
+    };
 }
 
 const Model* ReadModelWith(const AssetNode& node, const std::vector<std::string_view>& nodeNames)

@@ -4,6 +4,7 @@
 #include "content/menu/MenuScreen.h"
 #include "content/progression/Cards.h"
 #include "content/progression/Progression.h"
+#include "content/ui/Icons.h"
 #include "content/ui/Lists.h"
 #include "content/ui/Popup.h"
 #include "engine/ui/Scroller.h"
@@ -37,7 +38,7 @@ struct ForgeEvents {
 Static<ForgeEvents> events;
 
 /// An empty place for a card.
-Builder AddSocket(const Builder& parent, std::string name, float size, std::string_view glyph)
+Builder AddSocket(const Builder& parent, std::string name, float size, const Icons::Picture& glyph)
 {
     const Builder socket = parent.Well(std::move(name)).Size(size).Outlined(Theme().Orange.Dark);
     socket.Icon(glyph, size * 0.5f).Tint(Theme().Card.Main);
@@ -55,7 +56,7 @@ struct Comparison {
         const Builder row = parent.Row("Comparison", 14);
         const Builder caption = row.Label(text).Width(Ui::FILL).TextAlign(Align::Left).Tint(Theme().MutedText);
         const Builder current = row.Label("");
-        row.Icon("Chevron", 44);
+        row.Icon(Icons::Chevron, 44);
         return {caption, current, row.Label("").Tint(Theme().Green.Light)};
     }
 };
@@ -91,17 +92,17 @@ void AddAnvil(const Builder& parent, ForgeAreaController& forge)
     const Builder top = anvil.Row("Target", 36);
     const Builder place = top.Group("TargetPlace").Size(TARGET_SIZE);
     place.Rays(620, Theme().Orange.Light);
-    const Builder socket = AddSocket(place, "TargetSocket", TARGET_SIZE, "MarkMerge");
+    const Builder socket = AddSocket(place, "TargetSocket", TARGET_SIZE, Icons::MarkMerge);
     const Builder target = AddCard(socket, CardKind::ForgeSlot, TARGET_SIZE + 14).Named("TargetCard").Hidden();
     target.Get<TorvelinButton>().DimOnDisable = false;
     target.Get<TorvelinButton>().Interactable = false;
     forge.TargetItemView = target;
     AddPreview(top, forge);
 
-    anvil.Icon("Arrow", 100).Tint(Theme().Orange.Light);
+    anvil.Icon(Icons::Arrow, 100).Tint(Theme().Orange.Light);
     const Builder slots = anvil.Row("ForgeSlots", 50);
     for (int number = 1; number <= ForgeHelper::MERGE_ITEM_COUNT; ++number) {
-        const Builder slot = AddSocket(slots, Format("ForgeSlot{}", number), SLOT_SIZE, "Plus");
+        const Builder slot = AddSocket(slots, Format("ForgeSlot{}", number), SLOT_SIZE, Icons::Plus);
         AddCard(slot, CardKind::ForgeSlot, SLOT_SIZE + 10).Named(Format("Placed{}", number)).Hidden();
         forge.Slots.emplace_back(slot.Add<ForgeSlot>());
     }
@@ -118,7 +119,7 @@ void AddGrid(const Builder& bag, ForgeAreaController& forge)
     // Its lines begin at the left, so it is no wider than a full one.
     panel.EquipmentContainer->Block().SetWidth(COLUMNS * (ITEM_SIZE + GAP) - GAP);
     Ui::AddEmptyNote(list, *panel.EquipmentContainer,
-                     "Nothing to forge yet.\nWin battles and open chests to find items!", "ChapterChestEmpty");
+                     "Nothing to forge yet.\nWin battles and open chests to find items!", &Icons::ChapterChestEmpty);
 
     // The first item placed brings up the preview, and narrows the grid to a list that begins with that item.
     const auto rewind = [&block = list.Block()] { block.SetLayoutOffset(0.0f); };
@@ -131,7 +132,7 @@ Builder AddButtons(const Builder& bag, ForgeAreaController& forge)
 {
     const Builder row = bag.Row("Buttons", Theme().Gap, Justify::Start);
     const Builder back = row.Button("CloseForge").Width(200);
-    back.Icon("Chevron", 96).Turn(180);
+    back.Icon(Icons::Chevron, 96).Turn(180);
     row.Spacer().Height(0);
     forge.ForgeAllButton =
         row.Button("ForgeAll", "Forge All").Width(400).OnClick(forge, &ForgeAreaController::ForgeAllClicked);

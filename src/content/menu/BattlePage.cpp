@@ -5,6 +5,7 @@
 #include "content/chapters/Chapters.h"
 #include "content/chapters/WinBar.h"
 #include "content/menu/MenuScreen.h"
+#include "content/ui/Icons.h"
 #include "game/battle/flow/BattleLoading.h"
 #include "game/menus/chapters/ChapterBadge.h"
 #include "game/menus/chapters/ChapterLibrary.h"
@@ -46,7 +47,7 @@ MainScreenChapterController& AddBadge(const Ui::Builder& column, SceneObject& lo
 void AddPlayButton(const Ui::Builder& column)
 {
     const auto play = column.Group("PlayPlace").Size(700, 240).Pulses(0.02f).Button("Play", Theme().Yellow);
-    play.Size(Ui::FILL, Ui::FILL).Icon("TabBattle", 140);
+    play.Size(Ui::FILL, Ui::FILL).Icon(Icons::TabBattle, 140);
     play.Label("Play", 130);
 
     auto& firstArena = play.Add<BattleSceneLoader>();

@@ -2,6 +2,7 @@
 
 #include "content/chapters/Chapters.h"
 #include "content/menu/MenuEvents.h"
+#include "content/ui/Icons.h"
 #include "engine/tween/Tween.h"
 #include "game/menus/chapters/ChapterUnlockableSo.h"
 
@@ -27,7 +28,7 @@ void SwitchOnceUnlocked(SceneObject& object, UnlockableMeta* feature, bool isAct
 void AddPadlock(const Ui::Builder& target, std::string name, UnlockableMeta* feature)
 {
     const auto cover = target.Shape(std::move(name), Theme().Dimmer, Theme().ButtonRadius).Floating();
-    cover.Icon("Lock", 84);
+    cover.Icon(Icons::Lock, 84);
     cover.OnClick([feature] { ShowLockedHint(*feature); }).Get<Torvelin::TorvelinButton>().ClickScaleEffect = false;
     HideOnceUnlocked(cover, feature);
 }

@@ -5,6 +5,7 @@
 #include "content/progression/PlayerServices.h"
 #include "content/progression/Progression.h"
 #include "content/ui/ClaimReveal.h"
+#include "content/ui/Icons.h"
 #include "game/menus/widgets/LevelUpPanel.h"
 #include "game/menus/widgets/PaidLevelRecord.h"
 #include "torvelin/decoration/ScaleEffects.h"
@@ -23,7 +24,7 @@ constexpr int GAIN_COUNT = 3;
 constexpr float GAINS_SHOWN_AFTER = GAIN_POP_INTERVAL * GAIN_COUNT + ScaleFromZero::DEFAULT_DURATION;
 
 /// Answers the label of the amount.
-Ui::Builder AddGain(const Ui::Builder& row, const char* name, const char* icon)
+Ui::Builder AddGain(const Ui::Builder& row, const char* name, const Icons::Picture& icon)
 {
     const float delay = GAIN_POP_INTERVAL * static_cast<float>(row.Object().GetTransform().ChildCount() + 1);
     const auto card = row.Card(name).Size(300, 360).AsColumn(10, Justify::Center).Padding(16).PopsIn(delay);
@@ -47,7 +48,7 @@ void AddLevelUpPopup(const Ui::Builder& screen)
     const auto stage = root.Group("Stage").Size(760).Margin({.Top = 200});
     stage.Rays(1100);
     stage.Ribbon("Level up!", Theme().Orange).Pin(Align::Top, 0, 130).PopsIn();
-    const auto star = stage.Icon("Star", 620).PopsIn();
+    const auto star = stage.Icon(Icons::Star, 620).PopsIn();
     const auto gains = root.Row("Gains").Margin({.Bottom = 120});
 
     auto& panel = root.Add<LevelUpPanel>();
@@ -55,9 +56,9 @@ void AddLevelUpPopup(const Ui::Builder& screen)
     panel.PlayerStats = Progression().PlayerStats;
     panel.OpenLevelUpPanel = MenuEvents().OpenLevelUp;
     panel.LevelText = star.Label("", 230).Size(280, 260).At(Align::Center, 0, -16);
-    panel.CoinAmountText = AddGain(gains, "Coins", "Coin");
-    panel.DamageAmountText = AddGain(gains, "Attack", "Attack");
-    panel.HealthAmountText = AddGain(gains, "Health", "Heart");
+    panel.CoinAmountText = AddGain(gains, "Coins", Icons::Coin);
+    panel.DamageAmountText = AddGain(gains, "Attack", Icons::Attack);
+    panel.HealthAmountText = AddGain(gains, "Health", Icons::Heart);
 
     SceneObject& host = screen.Object();
     SfxPlayer& fanfare = AddUiSfx(host, SoundEffects::PlayerLevelUp);

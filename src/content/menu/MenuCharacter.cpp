@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Rig.h"
+#include "engine/assets/Wanted.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/render/Sprite.h"
@@ -20,9 +21,13 @@ namespace Content {
 
 namespace {
 
+const Wanted<Model> QUORBY{"models/fighters/Quorby.json", "the menu's character"};
+const Wanted<AnimatorController> POSES{"Menu", "animations/controllers/fighter.json", "the menu's character"};
+const Wanted<Model> PODIUM{"models/menu/Podium.json", "the menu's character"};
+
 void AddCharacter(SceneObject& stage)
 {
-    SceneObject& model = Assets::Get<Model>("Quorby").Instantiate(stage, Viewing::CloseUp);
+    SceneObject& model = QUORBY.Get().Instantiate(stage, Viewing::CloseUp);
     model.GetTransform().SetLocalRotation(Quaternion::Euler(0, 165, 0));
     model.Add<Animator>();
     ActorAnimatorController& hands = AddHandRig(model);
@@ -31,7 +36,7 @@ void AddCharacter(SceneObject& stage)
 
     auto& character = model.Add<VisualCharacter>();
     character.AnimatorController = hands;
-    character.DefaultAnimatorController = &Assets::Get<AnimatorController>("Menu");
+    character.DefaultAnimatorController = &POSES.Get();
     character.GunParentLeft = model.RequireChild("LeftHandSocket").GetTransform();
     character.GunParentRight = model.RequireChild("RightHandSocket").GetTransform();
     character.AllWeapons = Weapons().FirstEvolutions;
@@ -50,7 +55,7 @@ Ui::Builder AddMenuCharacter(const Ui::Builder& parent)
 {
     // The menu's backdrop hides the stage from the main camera.
     SceneObject& stage = SceneObject::Create("CharacterStage");
-    Assets::Get<Model>("Podium").Instantiate(stage, Viewing::CloseUp);
+    PODIUM.Get().Instantiate(stage, Viewing::CloseUp);
     AddCharacter(stage);
 
     auto& camera = stage.AddChild("CharacterCamera", {0, 2.9f, -7.6f}).Add<Camera>();

@@ -6,6 +6,7 @@
 #include "content/menu/ResultsPanel.h"
 #include "content/menu/TabBar.h"
 #include "content/scenes/SceneBasics.h"
+#include "content/ui/Icons.h"
 
 using namespace Engine;
 using namespace Game;
@@ -60,7 +61,7 @@ MenuScreen MenuScreen::Build()
             .CrateResults = crates};
 }
 
-SideButton MenuScreen::AddSideButton(MenuSide side, const std::string& name, std::string_view icon,
+SideButton MenuScreen::AddSideButton(MenuSide side, const std::string& name, const Icons::Picture& icon,
                                      UnlockableMeta* feature) const
 {
     const auto place = (side == MenuSide::Left ? LeftSide : RightSide).Group(name + "Place").Size(SIDE_BUTTON_SIZE);

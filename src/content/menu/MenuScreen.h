@@ -43,7 +43,7 @@ struct MenuScreen {
     const TabParts& Tab(MenuTab tab) const { return Tabs[static_cast<int>(tab)]; }
     const Ui::Builder& Page(MenuTab tab) const { return Tab(tab).Page; }
     /// Captioned with the feature's name.
-    SideButton AddSideButton(MenuSide side, const std::string& name, std::string_view icon,
+    SideButton AddSideButton(MenuSide side, const std::string& name, const Engine::Wanted<Engine::Sprite>& icon,
                              Game::UnlockableMeta* feature) const;
 };
 

@@ -4,6 +4,7 @@
 #include "content/menu/MenuEvents.h"
 #include "content/progression/RewardGrid.h"
 #include "content/ui/ClaimReveal.h"
+#include "content/ui/Icons.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiBlock.h"
 #include "game/menus/chapters/UnlockableViews.h"
@@ -35,13 +36,13 @@ constexpr float CHEST_OPEN_DELAY = 0.65f;
 constexpr float CHEST_SHAKE_SECONDS = 0.5f;
 constexpr float SPAWN_DELAY = 0.2f;
 
-/// A hidden chest that springs open when it is shown. The models `name` + "Ajar" and + "Open" are its later frames.
-Ui::Builder AddOpeningChest(const Ui::Builder& parent, const std::string& name)
+/// A hidden chest that springs open when it is shown.
+Ui::Builder AddOpeningChest(const Ui::Builder& parent, const Icons::ChestFrames& frames)
 {
-    const auto chest = parent.Icon(name, PICTURE_SIZE).Named(name).Hidden();
+    const auto chest = parent.Icon(*frames[0], PICTURE_SIZE).Named(frames[0]->Name).Hidden();
     auto& animation = chest.Add<ChestOpenAnimation>();
-    for (const char* frame : {"", "Ajar", "Open"}) {
-        animation.ChestOpenSprites.push_back(&Assets::Get<Sprite>(name + frame));
+    for (const Icons::Picture* frame : frames) {
+        animation.ChestOpenSprites.push_back(&frame->Get());
     }
     animation.UiBlock = chest;
     animation.OpenDelay = CHEST_OPEN_DELAY;
@@ -57,9 +58,9 @@ ChestResultUiController& AddCrates(const Ui::Builder& crates)
 {
     auto& chooser = crates.Add<ChestResultUiController>();
     chooser.SelectedCrate = MenuEvents().SelectedCrate;
-    chooser.Chest1View = AddOpeningChest(crates, "CrateBronze");
-    chooser.Chest2View = AddOpeningChest(crates, "CrateSilver");
-    chooser.Chest3View = AddOpeningChest(crates, "CrateGold");
+    chooser.Chest1View = AddOpeningChest(crates, Icons::BRONZE_CRATE);
+    chooser.Chest2View = AddOpeningChest(crates, Icons::SILVER_CRATE);
+    chooser.Chest3View = AddOpeningChest(crates, Icons::GOLD_CRATE);
     return chooser;
 }
 
@@ -76,7 +77,7 @@ void BuildUnlockCard(SceneObject& object)
 void AddTwinkles(const Ui::Builder& stage)
 {
     for (const Vector2 place : {Vector2{-370, 170}, {340, 250}, {400, -90}, {-310, -190}, {-190, 300}}) {
-        const auto twinkle = stage.Icon("Twinkle", 110).At(Align::Center, place.X, place.Y);
+        const auto twinkle = stage.Icon(Icons::Twinkle, 110).At(Align::Center, place.X, place.Y);
         twinkle.Add<SparkleAnimation>().DelayRange = {0.3f, 1.2f};
     }
 }
@@ -178,11 +179,14 @@ ChestResultUiController& AddResultsPanel(const Ui::Builder& screen)
         MenuEvents().ResultsClosed->Raise();
     });
 
-    const auto addPicture = [&](const char* model) { return pictures.Icon(model, 540).Pulses(0.03f).Hidden(); };
-    for (const Opening& opening : {Opening{events.OpenResults, addPicture("Gift")},
-                                   Opening{events.OpenChestResults, AddOpeningChest(pictures, "ChapterChest")},
-                                   Opening{events.OpenCrateResults, crates},
-                                   Opening{events.OpenUnlockResults, addPicture("GoldCup"), "Unlocked!", "Great!"}}) {
+    const auto addPicture = [&](const Icons::Picture& model) {
+        return pictures.Icon(model, 540).Pulses(0.03f).Hidden();
+    };
+    for (const Opening& opening :
+         {Opening{events.OpenResults, addPicture(Icons::Gift)},
+          Opening{events.OpenChestResults, AddOpeningChest(pictures, Icons::CHAPTER_CHEST)},
+          Opening{events.OpenCrateResults, crates},
+          Opening{events.OpenUnlockResults, addPicture(Icons::GoldCup), "Unlocked!", "Great!"}}) {
         OnEvent(screen.Object(), opening.Event).Connect(list, [=, &list] {
             // It is still open when its last rewards were paid by a loss of focus.
             panel.Object().SetActive(false);

@@ -1,5 +1,6 @@
 #include "content/menu/RewardRecipes.h"
 
+#include "content/files/ValueReaders.h"
 #include "content/progression/Cards.h"
 #include "engine/assets/AssetNode.h"
 #include "game/menus/rewards/RewardViewSpawner.h"
@@ -12,22 +13,25 @@ namespace Content {
 
 namespace {
 
-int OptionalAmount(const AssetNode& node) { return node.Exists() ? node.IntIn(1) : 0; }
+/// Seconds of mining income.
+constexpr Bounds<int> COIN_SECONDS{1, 7 * 24 * 3600};
+constexpr Bounds<int> GEMS{1, 100'000};
+constexpr Bounds<int> KEYS{1, 1000};
 
 } // namespace
 
 RewardContainer ReadRewardRecipe(const AssetNode& node)
 {
     RewardContainer recipe;
-    recipe.CoinRewardSeconds = OptionalAmount(node["CoinSeconds"]);
+    recipe.CoinRewardSeconds = ReadInt(node["CoinSeconds"], COIN_SECONDS, 0);
     if (const AssetNode item = node["Item"]; item.Exists()) {
         const bool isFixed = item.Text() != "Random";
         recipe.EquipmentRewardAmount = 1;
         recipe.IsRandomEquipment = isFixed;
         recipe.EquipmentReward = isFixed ? item.Reference<EquipmentDataSo>() : nullptr;
     }
-    recipe.GemRewardAmount = OptionalAmount(node["Gems"]);
-    recipe.KeyRewardAmount = OptionalAmount(node["Keys"]);
+    recipe.GemRewardAmount = ReadInt(node["Gems"], GEMS, 0);
+    recipe.KeyRewardAmount = ReadInt(node["Keys"], KEYS, 0);
     recipe.KeyRewardType = node["KeyType"].Enum(CrateTypes::Bronze);
 
     node.Check(recipe.CoinRewardSeconds > 0 || recipe.EquipmentRewardAmount > 0 || recipe.GemRewardAmount > 0 ||

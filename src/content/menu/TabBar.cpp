@@ -5,6 +5,7 @@
 #include "content/menu/FeatureLocks.h"
 #include "content/progression/FlyingRewards.h"
 #include "content/progression/Progression.h"
+#include "content/ui/Icons.h"
 #include "game/menus/chapters/ChapterUnlockableSo.h"
 #include "game/menus/widgets/BottomBar.h"
 
@@ -22,7 +23,7 @@ constexpr float ICON_RISE = 36.0f; ///< Above the middle of the tab, to leave ro
 /// What sets one tab apart.
 struct TabLook {
     MenuTab Tab;
-    const char* Icon;
+    const Icons::Picture& Icon;
     UnlockableMeta* Feature = nullptr; ///< Null for one that is always open.
     TransformRef* FlyTarget = nullptr; ///< The rewards that fly to it.
 };
@@ -35,7 +36,7 @@ void LockBehind(UnlockableMeta* feature, BottomButtonFeedback& feedback, const U
 
     const auto padlock = icon.Group("Padlock");
     padlock.Icon(icon.Get<UiBlock2D>().Image, ICON_SIZE).Tint(Theme().Dimmer);
-    padlock.Icon("Lock", 76).At(Align::Center, 26, -20);
+    padlock.Icon(Icons::Lock, 76).At(Align::Center, 26, -20);
     HideOnceUnlocked(padlock, feature);
     ShowOnceUnlocked(dots.Holder, feature);
 }
@@ -86,11 +87,11 @@ std::vector<TabParts> AddTabBar(const Ui::Builder& screen, const Ui::Builder& pa
     bar.Add<BottomBarButtons>();
 
     const RewardFlyTargets& targets = Progression().FlyTargets;
-    return {AddTab(bar, pages, {MenuTab::Store, "UnlockStore", Chapters().Store, targets.Key}),
-            AddTab(bar, pages, {MenuTab::Equipment, "TabEquipment", nullptr, targets.Equipment}),
-            AddTab(bar, pages, {MenuTab::Battle, "TabBattle"}),
-            AddTab(bar, pages, {MenuTab::Skills, "UnlockSkills", Chapters().SkillTower}),
-            AddTab(bar, pages, {MenuTab::Chapters, "TabChapters"})};
+    return {AddTab(bar, pages, {MenuTab::Store, Icons::UnlockStore, Chapters().Store, targets.Key}),
+            AddTab(bar, pages, {MenuTab::Equipment, Icons::TabEquipment, nullptr, targets.Equipment}),
+            AddTab(bar, pages, {MenuTab::Battle, Icons::TabBattle}),
+            AddTab(bar, pages, {MenuTab::Skills, Icons::UnlockSkills, Chapters().SkillTower}),
+            AddTab(bar, pages, {MenuTab::Chapters, Icons::TabChapters})};
 }
 
 } // namespace Content

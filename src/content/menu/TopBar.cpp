@@ -2,6 +2,7 @@
 
 #include "content/progression/FlyingRewards.h"
 #include "content/progression/Progression.h"
+#include "content/ui/Icons.h"
 #include "game/progression/xp/PlayerXpController.h"
 #include "torvelin/bars/TorvelinProgressBar.h"
 #include "torvelin/currency/MoneyText.h"
@@ -34,7 +35,7 @@ Ui::Builder AddLevel(const Ui::Builder& bar)
     return level;
 }
 
-Ui::Builder AddCounter(const Ui::Builder& bar, const char* name, const char* icon, CurrencyType currency)
+Ui::Builder AddCounter(const Ui::Builder& bar, const char* name, const Icons::Picture& icon, CurrencyType currency)
 {
     const auto counter = bar.Group(name).Height(Theme().Touch).MaxWidth(380);
     const auto pill = counter.Shape("Pill", Theme().Ink, INFINITE).Height(84).Margin({.Left = 30});
@@ -59,9 +60,9 @@ TopBar AddTopBar(const Ui::Builder& screen)
     root.At(Align::Top, 0, theme.Outline).Margin(Insets::Symmetric(-theme.Outline, 0)).Padding({36, 36, 44, 10});
 
     const auto level = AddLevel(root);
-    const auto coins = AddCounter(root, "Coins", "Coin", CurrencyType::Coin);
-    const auto gems = AddCounter(root, "Gems", "Gem", CurrencyType::Gem);
-    return {root, level, coins, gems, root.IconButton("OpenSettings", "Gear")};
+    const auto coins = AddCounter(root, "Coins", Icons::Coin, CurrencyType::Coin);
+    const auto gems = AddCounter(root, "Gems", Icons::Gem, CurrencyType::Gem);
+    return {root, level, coins, gems, root.IconButton("OpenSettings", Icons::Gear)};
 }
 
 } // namespace Content

@@ -6,6 +6,7 @@
 #include "content/menu/MenuScreen.h"
 #include "content/progression/Cards.h"
 #include "content/progression/PlayerServices.h"
+#include "content/ui/Icons.h"
 #include "content/ui/Popup.h"
 #include "engine/core/Static.h"
 #include "engine/ui/ItemView.h"
@@ -43,7 +44,7 @@ private:
     }
 };
 
-void AddPicture(const Builder& body, std::string_view sprite, float height, float size)
+void AddPicture(const Builder& body, const Icons::Picture& sprite, float height, float size)
 {
     const auto picture = body.Card("Picture", Theme().Blue).Height(height);
     const auto window = picture.Group("Window").Margin(Insets::All(Theme().Lip)).Clipped();
@@ -58,7 +59,7 @@ void AddRewardViews(const Builder& body, MiningRewardPanel& panel)
     panel.XpView = xp.Root;
     panel.XpText = xp.Count;
     panel.CoinView = AddCard(well, CardKind::Coin);
-    const PlainCard tokens = PlainCard::Make(well.Group("Tokens"), "TokenAny");
+    const PlainCard tokens = PlainCard::Make(well.Group("Tokens"), Icons::TokenAny);
     panel.RandomTokenView = tokens.Root;
     panel.RandomTokenText = tokens.Count;
     panel.KeyView = AddCard(well, CardKind::Key);
@@ -81,7 +82,7 @@ void RefreshWhileOpen(const Ui::Popup& popup, const std::function<void()>& refre
 QuickMinePanel& FillQuickMinePopup(const Ui::Popup& popup)
 {
     auto& panel = popup.Root.Add<QuickMinePanel>();
-    AddPicture(popup.Body, "CoinPack3", 400, 380);
+    AddPicture(popup.Body, Icons::CoinPack3, 400, 380);
     popup.Body.Label(Format("Get {} hours of mining at once!", QuickMinePanel::SECONDS / 3600));
     AddRewardViews(popup.Body, panel);
     panel.ResetTimerText = popup.Body.Label("").Tint(Theme().GoldText);
@@ -97,7 +98,7 @@ QuickMinePanel& FillQuickMinePopup(const Ui::Popup& popup)
 void AddTimeBar(const Ui::Popup& popup, QuorbyMiningPanel& panel)
 {
     const auto row = popup.Body.Row("MiningTime");
-    row.Icon("Clock", 96);
+    row.Icon(Icons::Clock, 96);
     const auto bar = row.Bar("Bar", Theme().Yellow).Height(84);
     panel.ProgressBar = bar;
     panel.ProgressBarNeedle = bar.Find("Fill").Shape("Needle", Theme().Ink, INFINITE).Size(14, 100).Pin(Align::Right);
@@ -133,7 +134,7 @@ void AddClaimButtons(const Builder& body, QuorbyMiningPanel& panel)
 void AddQuickMineButton(const Builder& body, const Ui::Popup& quickMine)
 {
     const auto button = body.Button("OpenQuickMine", Theme().Yellow).Width(Ui::FILL);
-    button.Icon("UnlockMining", 96);
+    button.Icon(Icons::UnlockMining, 96);
     button.Label("Quick Mine", Theme().HeadingFont);
     button.Opens(quickMine.Root);
     Dots::Add(button).Follow({}, {assets->CanQuickMine});
@@ -146,7 +147,7 @@ void AddSideButton(const MenuScreen& menu, const Ui::Popup& popup)
     opener.Panel = popup.Root.Object();
     opener.OnRefused.Connect(opener, [] { ShowLockedHint(*Chapters().Mining); });
     OnEvent(menu.Logic, assets->Open).Connect(opener, &FeatureOpener::Open);
-    const SideButton side = menu.AddSideButton(MenuSide::Right, "OpenMining", "UnlockMining", Chapters().Mining);
+    const SideButton side = menu.AddSideButton(MenuSide::Right, "OpenMining", Icons::UnlockMining, Chapters().Mining);
     side.Button.OnClick([] { assets->Open->Raise(); });
 
     auto& dots = side.Dots.Holder.Add<QuorbyMiningNotify>();
@@ -180,7 +181,7 @@ void AddMiningPanels(const MenuScreen& menu)
     panel.OnClaimEvent.Connect(panel, [popup] { popup.Root.Object().SetActive(false); });
     OnEvent(menu.Logic, assets->Claimed).Connect(panel, [] { MenuEvents().OpenResults->Raise(); });
 
-    AddPicture(popup.Body, "Mine", 560, 760);
+    AddPicture(popup.Body, Icons::Mine, 560, 760);
     popup.Body.Label("The mine works while you are away.").Tint(Theme().MutedText);
     AddTimeBar(popup, panel);
     AddRewardViews(popup.Body, panel);

@@ -26,6 +26,9 @@ namespace Content {
 
 namespace {
 
+/// Deeds that a mission asks for.
+constexpr Bounds<int> REQUIRED{1, 1'000'000};
+
 /// What a mission counts.
 enum class Deed { Login, Battle, Win, Kill, Crate, Upgrade, Mining, MissionClaim, Video };
 ENGINE_ENUM_NAMES(Deed, Login, Battle, Win, Kill, Crate, Upgrade, Mining, MissionClaim, Video)
@@ -72,7 +75,7 @@ MissionDataSo& ReadMission(const AssetNode& node, std::set<std::string>& saveKey
                         .SaveKey = saveKey,
                         .GoToMissionEvent = EventsOf(deed).GoTo,
                         .IsRewardedMission = deed == Deed::Video};
-    mission.ProgressData.RequiredCount = node["Required"].IntIn(1);
+    mission.ProgressData.RequiredCount = ReadInt(node["Required"], REQUIRED);
     mission.OnAnyMissionClaimed = assets->OnAnyClaimed;
     mission.OnAnyMissionCompleted = assets->OnAnyCompleted;
     (*missionsByDeed)[deed].push_back(&mission);

@@ -3,6 +3,7 @@
 #include "content/ads/VideoButtons.h"
 #include "content/missions/MissionAssets.h"
 #include "content/progression/FlyingRewards.h"
+#include "content/ui/Icons.h"
 #include "engine/render/Sprite.h"
 #include "game/menus/ads/AdButtons.h"
 #include "game/menus/missions/MissionVisual.h"
@@ -33,7 +34,7 @@ void AddStates(const Builder& place, MissionVisual& visual, MissionVisualControl
     // The tick shows once the button over it has gone.
     const auto complete = place.Group("ReadyToClaim").Hidden();
     visual.ReadyToClaim = complete;
-    complete.Icon("Tick", 110).Tint(Theme().Green.Light);
+    complete.Icon(Icons::Tick, 110).Tint(Theme().Green.Light);
     visual.ClaimButton = complete.Button("ClaimMission", "Claim", Theme().Green)
                              .Size(FILL, FILL)
                              .OnClick(controller, &MissionVisualController::OnClaimButtonClicked);
@@ -49,7 +50,7 @@ void BuildCard(SceneObject& object, const Prefab& flyingBadges)
     controller.FlyingIcon = flyingBadges;
 
     const auto reward = card.Well("Reward").Size(130, 150);
-    controller.BadgeIcon = reward.Icon("Badge", 96).At(Align::Top, 0, -6);
+    controller.BadgeIcon = reward.Icon(Icons::Badge, 96).At(Align::Top, 0, -6);
     visual.RewardText = reward.Label("").At(Align::Bottom);
 
     const auto goal = card.Column("Goal", 10);
@@ -65,7 +66,7 @@ void BuildCard(SceneObject& object, const Prefab& flyingBadges)
 
 Prefab MissionCardTemplate()
 {
-    const Prefab badges = FlyingIconTemplate(&Assets::Get<Sprite>("Badge"), Missions().BadgeTarget);
+    const Prefab badges = FlyingIconTemplate(&Icons::Badge.Get(), Missions().BadgeTarget);
     return {"MissionCard", [badges](SceneObject& object) { BuildCard(object, badges); }};
 }
 

@@ -7,6 +7,7 @@
 #include "content/missions/MissionAssets.h"
 #include "content/missions/MissionCard.h"
 #include "content/progression/FlyingRewards.h"
+#include "content/ui/Icons.h"
 #include "content/ui/Popup.h"
 #include "engine/ui/ListView.h"
 #include "game/menus/missions/MissionPanelController.h"
@@ -73,11 +74,11 @@ MissionRewardChest& AddChest(const Builder& bar, int index, MissionRewardControl
     chest.ResultPanelOpen = MenuEvents().OpenChestResults;
 
     const auto glow = place.Group("ReadyForClaim");
-    glow.Icon("Halo", 250).Tint(Theme().GoldText).Pulses(0.12f);
+    glow.Icon(Icons::Halo, 250).Tint(Theme().GoldText).Pulses(0.12f);
     glow.Rays(280);
     chest.ReadyForClaimFx = glow;
-    chest.ChestIcon = place.Icon("ChapterChest", CHEST_SIZE);
-    chest.ClaimedChestIcon = place.Icon("ChapterChestEmpty", CHEST_SIZE);
+    chest.ChestIcon = place.Icon(Icons::ChapterChest, CHEST_SIZE);
+    chest.ClaimedChestIcon = place.Icon(Icons::ChapterChestEmpty, CHEST_SIZE);
     chest.BadgeTextBlock = place.Label("").Pin(Align::Bottom, 0, -76);
 
     const auto claim = place.Group("ClaimBadgeChest").OnClick(chest, &MissionRewardChest::Claim);
@@ -94,13 +95,13 @@ void AddBadgeBar(const Builder& body, MissionRewardController& badges)
 {
     const auto card = body.Card("Badges").Height(360);
     const auto timer = card.Row("Timer", 12).At(Align::Top, 0, -14);
-    timer.Icon("Clock", 52);
+    timer.Icon(Icons::Clock, 52);
     timer.Label("New missions in", Theme().SmallFont).Tint(Theme().MutedText);
     badges.RemainingTimeTextBlock = timer.Label("", Theme().SmallFont).Tint(Theme().GoldText);
 
     const auto bar = card.Bar("BadgeBar", Theme().Yellow).Width(BAR_WIDTH).At(Align::Center, -4, -70);
     badges.ProgressBar = bar;
-    MarkFlyTarget(bar.Icon("Badge", 130).Pin(Align::Left, -24).Object(), Missions().BadgeTarget);
+    MarkFlyTarget(bar.Icon(Icons::Badge, 130).Pin(Align::Left, -24).Object(), Missions().BadgeTarget);
     for (int index = 0; index < MissionAssets::CHEST_COUNT; ++index) {
         badges.Chests.emplace_back(AddChest(bar, index, badges));
     }
@@ -142,7 +143,7 @@ void AddMissionPanel(const MenuScreen& menu)
     AddBadgeBar(popup.Body, badges);
     AddList(popup.Body, panel);
 
-    const SideButton side = menu.AddSideButton(MenuSide::Left, "OpenMissions", "UnlockMissions", Chapters().Missions);
+    const SideButton side = menu.AddSideButton(MenuSide::Left, "OpenMissions", Icons::UnlockMissions, Chapters().Missions);
     side.Button.Opens(popup.Root);
     auto& dots = AddWithFlags<MissionNotifyController>(side.Dots.Holder.Object());
     dots.RedDot = side.Dots.Red;

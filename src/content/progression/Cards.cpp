@@ -1,6 +1,7 @@
 #include "content/progression/Cards.h"
 
 #include "content/progression/Progression.h"
+#include "content/ui/Icons.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/ItemView.h"
 #include "game/progression/visuals/CountVisuals.h"
@@ -83,7 +84,7 @@ Builder AddBadge(const Builder& face, std::string name, Align corner)
         .Pin(corner, shift.X, shift.Y);
 }
 
-Builder AddMark(const Builder& face, std::string name, Align corner, std::string_view glyph, const Swatch& swatch)
+Builder AddMark(const Builder& face, std::string name, Align corner, const Icons::Picture& glyph, const Swatch& swatch)
 {
     const Builder mark = AddBadge(face, std::move(name), corner).Paint(swatch).Hidden();
     mark.Icon(glyph, BADGE_SIZE * 0.66f);
@@ -92,11 +93,11 @@ Builder AddMark(const Builder& face, std::string name, Align corner, std::string
 
 Builder AddEquippedMark(const Builder& face)
 {
-    return AddMark(face, "IsEquipped", Align::BottomLeft, "Tick", {Theme().Text, Theme().MutedText, Theme().Ink});
+    return AddMark(face, "IsEquipped", Align::BottomLeft, Icons::Tick, {Theme().Text, Theme().MutedText, Theme().Ink});
 }
 
 /// Draws the eye to something that can be done with the item.
-Builder AddHint(const Builder& face, std::string name, std::string_view glyph, const Swatch& swatch)
+Builder AddHint(const Builder& face, std::string name, const Icons::Picture& glyph, const Swatch& swatch)
 {
     return AddMark(face, std::move(name), Align::TopRight, glyph, swatch).Pulses(0.1f);
 }
@@ -129,7 +130,7 @@ auto MakeItemCard(const Builder& root, float size, CardCaption caption = CardCap
     if (caption != CardCaption::None) {
         AddCaption(face, visuals);
     }
-    visuals.ItemBg = face.Icon("CardCommon", NORMAL_CARD).Named("Frame");
+    visuals.ItemBg = face.Icon(Icons::CardCommon, NORMAL_CARD).Named("Frame");
     visuals.IconImage = face.Icon(nullptr, 156).At(Align::Center, 0, 8);
     const Builder category = AddBadge(face, "Category", Align::TopLeft);
     visuals.ColorizeImages.push_back(category);
@@ -156,14 +157,14 @@ auto MakeInfoButton(const Builder& root, float size)
 void MakeInventoryCard(const Builder& root, float size)
 {
     const auto card = MakeInfoButton<InventoryEquipmentVisualController>(root, size);
-    card.Shown.CanEquipIcon = AddHint(card.Face, "CanEquip", "Alert", Theme().Red);
+    card.Shown.CanEquipIcon = AddHint(card.Face, "CanEquip", Icons::Alert, Theme().Red);
     card.Shown.IsEquippedIcon = AddEquippedMark(card.Face);
 }
 
 void MakeSlotCard(const Builder& root, float size)
 {
     const auto card = MakeInfoButton<SlotEquipmentVisualController>(root, size);
-    card.Shown.CanUpgradableUI = AddHint(card.Face, "CanUpgrade", "MarkUpgrade", Theme().Green);
+    card.Shown.CanUpgradableUI = AddHint(card.Face, "CanUpgrade", Icons::MarkUpgrade, Theme().Green);
 }
 
 void MakeForgeCard(const Builder& root, float size)
@@ -174,11 +175,11 @@ void MakeForgeCard(const Builder& root, float size)
     card.Shown.Button->DimOnDisable = false;
     card.Shown.CategoryImageParent = card.Category;
     card.Shown.IsEquippedIcon = AddEquippedMark(card.Face);
-    card.Shown.CanMergeIcon = AddHint(card.Face, "CanMerge", "MarkMerge", Theme().Orange);
+    card.Shown.CanMergeIcon = AddHint(card.Face, "CanMerge", Icons::MarkMerge, Theme().Orange);
 
     card.Shown.CannotJoinCover = card.Face.Shape("CannotJoin", Theme().Dimmer, Theme().CardRadius).Hidden();
     const Builder cover = card.Face.Shape("IsSelected", Theme().Dimmer, Theme().CardRadius).Hidden();
-    cover.Icon("Tick", 110);
+    cover.Icon(Icons::Tick, 110);
     card.Shown.IsSelectedIcon = cover;
 }
 
@@ -191,14 +192,14 @@ void MakeForgeSlotCard(const Builder& root, float size)
 }
 
 template <class Visuals>
-void MakeMoneyCard(const Builder& root, std::string_view icon, float size, CardCaption caption)
+void MakeMoneyCard(const Builder& root, const Icons::Picture& icon, float size, CardCaption caption)
 {
     root.Add<ItemView>().SetVisuals<Visuals>().CountText = PlainCard::Make(root, icon, size, caption).Count;
 }
 
 void MakeKeyCard(const Builder& root, float size, CardCaption caption)
 {
-    const PlainCard card = PlainCard::Make(root, "KeyBronze", size, caption);
+    const PlainCard card = PlainCard::Make(root, Icons::KeyBronze, size, caption);
     auto& visuals = root.Add<ItemView>().SetVisuals<KeyVisual>();
     visuals.ImageLibrary = Progression().KeyImages;
     visuals.ImageBlock = card.Icon;
@@ -207,7 +208,7 @@ void MakeKeyCard(const Builder& root, float size, CardCaption caption)
 
 void MakeTokenCard(const Builder& root, float size, CardCaption caption)
 {
-    const PlainCard card = PlainCard::Make(root, "TokenAny", size, caption);
+    const PlainCard card = PlainCard::Make(root, Icons::TokenAny, size, caption);
     auto& visuals = root.Add<ItemView>().SetVisuals<UpgradeTokenVisual>();
     visuals.IconBlock = card.Icon;
     visuals.CountText = card.Count;
@@ -237,9 +238,9 @@ void MakeCard(const Builder& root, CardKind kind, float size, CardCaption captio
     case CardKind::Slot:
         return MakeSlotCard(root, size);
     case CardKind::Coin:
-        return MakeMoneyCard<CoinVisual>(root, "CoinStack", size, caption);
+        return MakeMoneyCard<CoinVisual>(root, Icons::CoinStack, size, caption);
     case CardKind::Gem:
-        return MakeMoneyCard<GemVisual>(root, "GemCluster", size, caption);
+        return MakeMoneyCard<GemVisual>(root, Icons::GemCluster, size, caption);
     case CardKind::Key:
         return MakeKeyCard(root, size, caption);
     case CardKind::Token:
@@ -262,10 +263,10 @@ Builder AddCard(const Builder& parent, CardKind kind, float size)
     return Builder(CardTemplate(kind, size).Instantiate(&parent.Object().GetTransform()));
 }
 
-PlainCard PlainCard::Make(const Builder& root, std::string_view icon, float size, CardCaption caption)
+PlainCard PlainCard::Make(const Builder& root, const Icons::Picture& icon, float size, CardCaption caption)
 {
     const Builder face = AddFace(root, size, caption);
-    face.Icon("CardPlain", NORMAL_CARD).Named("Frame");
+    face.Icon(Icons::CardPlain, NORMAL_CARD).Named("Frame");
     const Builder picture = face.Icon(icon, 138).At(Align::Center, 0, 18);
     const Builder count = face.Label("", AMOUNT_FONT).Named("Count").Size(172, 60).At(Align::Bottom, 0, 14);
     return {root, picture, count};
@@ -273,7 +274,7 @@ PlainCard PlainCard::Make(const Builder& root, std::string_view icon, float size
 
 PlainCard PlainCard::MakeXp(const Ui::Builder& root, float size, CardCaption caption)
 {
-    const PlainCard card = Make(root, "Xp", size, caption);
+    const PlainCard card = Make(root, Icons::Xp, size, caption);
     card.Icon.Label("XP", AMOUNT_FONT).At(Align::TopLeft, -16, 12).Tint(Theme().GoldText);
     return card;
 }

@@ -1,5 +1,6 @@
 // The rarities, the tokens and the items.
 
+#include "content/files/ValueReaders.h"
 #include "content/progression/CatalogueFiles.h"
 #include "content/progression/Progression.h"
 #include "content/progression/Readers.h"
@@ -20,6 +21,11 @@ namespace Content {
 
 namespace {
 
+/// An item's levels. Every level's price is checked, so this also bounds the time the check takes.
+constexpr int MOST_LEVELS = 1000;
+/// What an item's stat gains with each level.
+constexpr Bounds<int> LEVEL_GAIN{0, 1'000'000};
+
 EquipmentUpgradeData ReadUpgradeData(const AssetNode& node, EquipmentType type, const ProgressionAssets& assets)
 {
     const int lastStep =
@@ -35,7 +41,7 @@ void ReadRaritySteps(const AssetNode& node, EquipmentDataSo& item)
         const AssetNode stat = node["BaseStat"][EnumName(rarity)];
         const std::vector<AssetNode> terms = stat.Items();
         if (stat.Check(terms.size() == 2, "[value at level 1, gain per level]")) {
-            item.BaseStat.push_back({rarity, terms[0].PositiveFloat(), terms[1].IntIn(0)});
+            item.BaseStat.push_back({rarity, terms[0].PositiveFloat(), ReadInt(terms[1], LEVEL_GAIN)});
         }
 
         const AssetNode ability = node["Abilities"][EnumName(rarity)];
@@ -70,7 +76,7 @@ void ReadRarities(const AssetNode& root, ProgressionAssets& assets)
     int cap = 1;
     for (const EquipmentRarity rarity : EnumValues<EquipmentRarity>()) {
         const AssetNode node = root[EnumName(rarity)];
-        cap = node["MaxLevel"].IntIn(cap);
+        cap = ReadInt(node["MaxLevel"], {cap, MOST_LEVELS});
         assets.RarityLevels->RarityLevelDataList.push_back({rarity, cap});
         assets.RarityColors->RarityColors.push_back(
             {rarity, node["ItemBg"].Reference<Sprite>(), node["MainColor"].Color(), node["CategoryIconColor"].Color()});

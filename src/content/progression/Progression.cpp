@@ -14,6 +14,9 @@ namespace Content {
 
 namespace {
 
+/// The XP that one player level takes.
+constexpr Bounds<int> LEVEL_XP{1, 100'000'000};
+
 Static<ProgressionAssets> progression;
 
 void ReadFighters(const AssetNode& root, ProgressionAssets& assets)
@@ -21,7 +24,7 @@ void ReadFighters(const AssetNode& root, ProgressionAssets& assets)
     assets.PlayerBaseStats = &ReadBaseStats(root["PlayerBaseStats"], "Player");
     assets.BotBaseStats = &ReadBaseStats(root["BotBaseStats"], "Bot");
     for (const AssetNode& target : NonEmptyItems(root["XpTable"])) {
-        assets.XpTable.push_back(static_cast<float>(target.IntIn(1)));
+        assets.XpTable.push_back(static_cast<float>(ReadInt(target, LEVEL_XP)));
     }
 }
 

@@ -16,6 +16,11 @@ namespace Content {
 
 namespace {
 
+// A modifier only ever helps: one that took a stat below nothing would make fighters that no hit can kill.
+constexpr Bounds<float> ADDED{0.0f, 100'000.0f};
+constexpr Bounds<float> PERCENT{0.0f, 1000.0f};
+constexpr Bounds<float> SECONDS{0.01f, 3600.0f};
+
 constexpr float SHARE_TOLERANCE = 0.001f;
 
 template <class T>
@@ -74,11 +79,11 @@ std::shared_ptr<StatModifier> ReadStatModifier(const AssetNode& node)
 {
     const bool isShare = node["Percent"].Exists();
     const auto modifier = std::make_shared<StatModifier>(
-        node[isShare ? "Percent" : "Add"].Float(),
+        isShare ? ReadFloat(node["Percent"], PERCENT) : ReadFloat(node["Add"], ADDED),
         isShare ? StatModifierType::PercentageAdditive : StatModifierType::Additive, node["Stat"].Enum<StatType>());
     if (const AssetNode seconds = node["Seconds"]; seconds.Exists()) {
         modifier->Timed = true;
-        modifier->Duration = seconds.PositiveFloat();
+        modifier->Duration = ReadFloat(seconds, SECONDS);
     }
     return modifier;
 }

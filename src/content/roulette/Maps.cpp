@@ -1,6 +1,7 @@
 #include "content/roulette/Maps.h"
 
 #include "content/SceneIndex.h"
+#include "content/files/ValueReaders.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Static.h"
 #include "engine/render/Sprite.h"
@@ -13,6 +14,11 @@ using namespace Game;
 namespace Content {
 
 namespace {
+
+/// Seconds that the player waits on the roulette for a battle.
+constexpr Bounds<float> WAIT{0.0f, 30.0f};
+/// Pixels a second of the strip of maps. The strip is wound on by whole cards, so a wild speed takes a wild time.
+constexpr Bounds<float> TOP_SPEED{100.0f, 100'000.0f};
 
 Static<MapAssets> assets;
 
@@ -36,10 +42,10 @@ void ReadRoulette(const AssetNode& root)
         isAnyOpenAtFirst |= map.UnlockableSo != nullptr && map.UnlockableSo->ChapterNo == 1;
     }
     root["Maps"].Check(isAnyOpenAtFirst, "a map that the first chapter opens");
-    assets->SpinSeconds = root["SpinSeconds"].PositiveFloat();
-    assets->TopSpeed = root["TopSpeed"].PositiveFloat();
-    assets->BeginDelay = root["BeginDelay"].FloatIn(0.0f);
-    assets->LoadDelay = root["LoadDelay"].FloatIn(0.0f);
+    assets->SpinSeconds = ReadFloat(root["SpinSeconds"], WAIT);
+    assets->TopSpeed = ReadFloat(root["TopSpeed"], TOP_SPEED);
+    assets->BeginDelay = ReadFloat(root["BeginDelay"], WAIT);
+    assets->LoadDelay = ReadFloat(root["LoadDelay"], WAIT);
 }
 
 } // namespace

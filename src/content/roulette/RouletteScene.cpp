@@ -5,6 +5,7 @@
 #include "content/roulette/Maps.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/ui/Builder.h"
+#include "content/ui/Icons.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/roulette/MapLibrary.h"
@@ -58,8 +59,8 @@ void AddMarker(const Ui::Builder& screen, MapSelector& selector)
 {
     const auto marker = screen.Shape("Marker", Color::Clear(), Theme().PanelRadius).Size(CARD_SIZE + 44);
     marker.Outlined(Theme().GoldText, 18);
-    marker.Icon("Pointer", 150).Pin(Align::Top, 0, 30);
-    marker.Icon("Pointer", 150).Pin(Align::Bottom, 0, -30).Turn(180);
+    marker.Icon(Icons::Pointer, 150).Pin(Align::Top, 0, 30);
+    marker.Icon(Icons::Pointer, 150).Pin(Align::Bottom, 0, -30).Turn(180);
 
     auto& punch = marker.Add<PunchScaleFx>();
     punch.PunchScale = 0.08f;

@@ -1,6 +1,7 @@
 #include "content/settings/Settings.h"
 
 #include "content/audio/Sounds.h"
+#include "content/ui/Icons.h"
 #include "content/ui/Popup.h"
 #include "content/wiring/Wiring.h"
 #include "engine/core/Static.h"
@@ -26,10 +27,12 @@ struct SettingValues {
 
 Static<SettingValues> values;
 
-void AddToggleRow(const Ui::Builder& list, const char* name, const char* caption, const char* saveKey, BoolRef* flag)
+void AddToggleRow(const Ui::Builder& list, const Icons::Picture& icon, const char* caption, const char* saveKey,
+                  BoolRef* flag)
 {
+    const std::string& name = icon.Name;
     const auto row = list.Well(Format("{}Row", name)).Height(170).AsRow().Padding(Insets::Symmetric(36, 0));
-    row.Icon(name, 104);
+    row.Icon(icon, 104);
     row.Label(caption, Theme().HeadingFont).Width(Ui::FILL).TextAlign(Align::Left);
     const auto toggle = row.Toggle(name, flag);
 
@@ -61,12 +64,12 @@ SettingsPanelController& AddSettingsPanel(const Ui::Builder& popups)
     controller.Panel = popup.Root;
     popup.Close.OnClick([&controller] { controller.SetPanelActive(false); });
 
-    AddToggleRow(popup.Body, "Sound", "Sound effects", AudioSettingsTracker::SFX_SAVE_KEY, Sounds().IsSfxEnabled);
-    AddToggleRow(popup.Body, "Music", "Music", AudioSettingsTracker::MUSIC_SAVE_KEY, Sounds().IsMusicEnabled);
-    AddToggleRow(popup.Body, "Vibration", "Vibration", HAPTICS_SAVE_KEY, values->IsHapticsOn);
+    AddToggleRow(popup.Body, Icons::Sound, "Sound effects", AudioSettingsTracker::SFX_SAVE_KEY, Sounds().IsSfxEnabled);
+    AddToggleRow(popup.Body, Icons::Music, "Music", AudioSettingsTracker::MUSIC_SAVE_KEY, Sounds().IsMusicEnabled);
+    AddToggleRow(popup.Body, Icons::Vibration, "Vibration", HAPTICS_SAVE_KEY, values->IsHapticsOn);
 
     const auto privacy = popup.Body.Button("Privacy").Width(520).Margin({.Top = Theme().Gap});
-    privacy.Icon("Shield", 84);
+    privacy.Icon(Icons::Shield, 84);
     privacy.Label("Privacy", Theme().HeadingFont);
     privacy.OnClick(controller, &SettingsPanelController::OpenPrivacySettings);
 

@@ -4,6 +4,7 @@
 #include "content/menu/MenuScreen.h"
 #include "content/progression/Progression.h"
 #include "content/skills/TowerRows.h"
+#include "content/ui/Icons.h"
 #include "content/ui/Lists.h"
 #include "engine/core/Static.h"
 #include "engine/ui/Scroller.h"
@@ -104,7 +105,7 @@ void AddSkillsPage(const MenuScreen& menu)
     const Builder scroller = page.Group("TowerScroller").Padding({.Top = 600, .Bottom = 50}).Scrolling();
     scroller.Block().SetLayout({.Axis = Axis::Y, .Reverse = true});
     const Builder content = scroller.Row("Tower", 0);
-    content.Icon("Trophy", 380).Pin(Align::Top, (MINOR_COLUMN_WIDTH - MAJOR_COLUMN_WIDTH) / 2, 170);
+    content.Icon(Icons::Trophy, 380).Pin(Align::Top, (MINOR_COLUMN_WIDTH - MAJOR_COLUMN_WIDTH) / 2, 170);
     AddHeadings(page);
 
     auto& tower = page.Add<SkillTowerController>();

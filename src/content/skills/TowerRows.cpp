@@ -1,6 +1,7 @@
 #include "content/skills/TowerRows.h"
 
 #include "content/ui/Builder.h"
+#include "content/ui/Icons.h"
 #include "content/wiring/Wiring.h"
 #include "engine/core/Static.h"
 #include "game/progression/skill_tower/SkillTowerController.h"
@@ -50,7 +51,11 @@ Builder AddNode(const Builder& root, PerkVisual& visual, float size)
     const Builder unlocked = node.Card("Unlocked", Theme().Yellow).Radius(INFINITE);
     visual.UnlockedState = unlocked;
     visual.PerkIconBlock = node.Icon(nullptr, size * 0.62f);
-    unlocked.Card("Learned", Theme().Backdrop).Radius(INFINITE).Size(68).At(Align::BottomRight, 8, -8).Icon("Tick", 52);
+    unlocked.Card("Learned", Theme().Backdrop)
+        .Radius(INFINITE)
+        .Size(68)
+        .At(Align::BottomRight, 8, -8)
+        .Icon(Icons::Tick, 52);
     return node;
 }
 

@@ -22,6 +22,16 @@ namespace {
 /// The results panel has a picture for each.
 constexpr std::size_t CRATE_COUNT = 3;
 
+constexpr Bounds<float> PRICE{1.0f, 10'000'000.0f};
+constexpr Bounds<int> DAILY_LIMIT{1, 1000};
+/// Seconds of mining income that a reward pays.
+constexpr Bounds<int> INCOME_SECONDS{1, 7 * 24 * 3600};
+constexpr Bounds<int> GEMS{1, 100'000};
+/// One more than the most that one row of a crate gives; each item and key is made as the crate opens.
+constexpr int MOST_ITEMS = 100;
+constexpr int MOST_KEYS = 100;
+constexpr int MOST_TOKENS = 100'000;
+
 Static<StoreAssets> assets;
 
 /// The names that no further item may use.
@@ -47,7 +57,7 @@ void ReadPayment(const AssetNode& node, StoreObjectCore& item, TakenNames& taken
         after.Check(item.AfterDailyLimitPayType != CurrencyType::RewardedVideo, "a way to pay other than a video");
     }
     if ((isForVideo ? item.AfterDailyLimitPayType : item.PayType) != CurrencyType::Key) {
-        item.Price = node["Price"].FloatIn(1.0f);
+        item.Price = ReadFloat(node["Price"], PRICE);
     }
     if (!isForVideo && !item.CanPayWithSecondaryRewardedButton) {
         return;
@@ -55,7 +65,7 @@ void ReadPayment(const AssetNode& node, StoreObjectCore& item, TakenNames& taken
     item.RewardedPlacementID = ReadUniqueName(node["Placement"], taken.Placements);
     if (const AssetNode limit = node["DailyLimit"]; limit.Exists()) {
         item.DailyLimit = true;
-        item.DailyLimitAmount = limit["Amount"].IntIn(1);
+        item.DailyLimitAmount = ReadInt(limit["Amount"], DAILY_LIMIT);
         item.SaveKey = ReadUniqueName(limit["SaveKey"], taken.SaveKeys);
     }
 }
@@ -73,9 +83,9 @@ Item& ReadItem(const std::string& key, const AssetNode& node, TakenNames& taken)
     return item;
 }
 
-AmountRange ReadRange(const AssetNode& node)
+AmountRange ReadRange(const AssetNode& node, int most)
 {
-    return ReadIntRange<AmountRange>(node, 1, "[least, one more than the most]");
+    return ReadIntRange<AmountRange>(node, {1, most}, "[least, one more than the most]");
 }
 
 CrateRewardData ReadRewardRow(const AssetNode& node, std::string tableName)
@@ -83,24 +93,24 @@ CrateRewardData ReadRewardRow(const AssetNode& node, std::string tableName)
     CrateRewardData row;
     if (const AssetNode seconds = node["CoinSeconds"]; seconds.Exists()) {
         row.Coin = true;
-        row.CoinSeconds = seconds.IntIn(1);
+        row.CoinSeconds = ReadInt(seconds, INCOME_SECONDS);
     }
     if (const AssetNode tokens = node["Tokens"]; tokens.Exists()) {
         row.Token = true;
-        row.TokenRange = ReadRange(tokens);
+        row.TokenRange = ReadRange(tokens, MOST_TOKENS);
     }
     if (const AssetNode items = node["Equipment"]; items.Exists()) {
         row.Equipment = true;
-        row.EquipmentRange = ReadRange(items["Range"]);
+        row.EquipmentRange = ReadRange(items["Range"], MOST_ITEMS);
         row.EquipmentData = &ReadEquipmentTable(items["Table"], std::move(tableName));
     }
     if (const AssetNode seconds = node["XpSeconds"]; seconds.Exists()) {
         row.Xp = true;
-        row.XpSeconds = seconds.IntIn(1);
+        row.XpSeconds = ReadInt(seconds, INCOME_SECONDS);
     }
     if (const AssetNode keys = node["Keys"]; keys.Exists()) {
         row.Key = true;
-        row.KeyRange = ReadRange(keys["Range"]);
+        row.KeyRange = ReadRange(keys["Range"], MOST_KEYS);
         row.KeyType = keys["Type"].Enum<CrateTypes>();
     }
     return row;
@@ -130,11 +140,11 @@ void ReadStore(const AssetNode& root, StoreLibrary& library)
 
     for (const auto& [key, node] : root["Gems"].Fields()) {
         library.Gems.push_back(&ReadItem<StoreGemData>(key, node, taken));
-        library.Gems.back()->RewardData = std::make_shared<GemReward>(node["Amount"].IntIn(1));
+        library.Gems.back()->RewardData = std::make_shared<GemReward>(ReadInt(node["Amount"], GEMS));
     }
     for (const auto& [key, node] : root["Coins"].Fields()) {
         library.Coins.push_back(&ReadItem<StoreCoinData>(key, node, taken));
-        library.Coins.back()->Seconds = node["Seconds"].IntIn(1);
+        library.Coins.back()->Seconds = ReadInt(node["Seconds"], INCOME_SECONDS);
     }
 }
 

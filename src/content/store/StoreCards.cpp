@@ -3,6 +3,7 @@
 #include "content/ads/VideoButtons.h"
 #include "content/menu/MenuEvents.h"
 #include "content/progression/Progression.h"
+#include "content/ui/Icons.h"
 #include "content/ui/Looks.h"
 #include "engine/render/Sprite.h"
 #include "game/menus/ads/AdButtons.h"
@@ -41,7 +42,7 @@ Builder AddPicture(const Builder& card, StoreVisualCore& visual, float iconSize)
     const auto icon = picture.Icon(nullptr, iconSize);
     visual.RewardIcon = icon;
     for (const Vector2 place : {Vector2{-0.34f, 0.28f}, Vector2{0.36f, 0.34f}, Vector2{0.26f, -0.2f}}) {
-        const auto sparkle = icon.Icon("Twinkle", iconSize * 0.22f);
+        const auto sparkle = icon.Icon(Icons::Twinkle, iconSize * 0.22f);
         sparkle.At(Align::Center, place.X * iconSize, place.Y * iconSize).Add<SparkleAnimation>();
     }
     return picture;
@@ -63,7 +64,7 @@ Builder AddPriceButton(const Builder& parent, CurrencyType currency)
 {
     const bool isCoins = currency == CurrencyType::Coin;
     const auto button = parent.PriceButton(isCoins ? "BuyWithCoins" : "BuyWithGems").Size(FILL, BUTTON_HEIGHT);
-    button.Find("Currency").Get<UiBlock2D>().SetImage(&Assets::Get<Sprite>(isCoins ? "Coin" : "Gem"));
+    button.Find("Currency").Get<UiBlock2D>().SetImage(&(isCoins ? Icons::Coin : Icons::Gem).Get());
     button.Find("Price").Get<TextBlock>().SetFontSize(60);
     button.Get<Buyer>().CurrencyType = currency;
     HintWhenShort<Buyer>(button, isCoins ? "Not enough coins" : "Not enough gems");
@@ -119,7 +120,7 @@ void BuildWideCrateCard(SceneObject& object)
 }
 
 template <class Visual>
-void BuildPackCard(SceneObject& object, std::string_view currencyIcon)
+void BuildPackCard(SceneObject& object, const Icons::Picture& currencyIcon)
 {
     const auto card = Builder(object).Size(CardWidth(3), 680).Card("Card").AsColumn(BUTTON_GAP).Padding(PADDING);
     StorePackVisual& visual = object.Add<ItemView>().SetVisuals<Visual>();
@@ -142,12 +143,12 @@ Prefab WideCrateCardTemplate() { return {"WideCrateCard", BuildWideCrateCard}; }
 
 Prefab CoinCardTemplate()
 {
-    return {"CoinPackCard", [](SceneObject& object) { BuildPackCard<StoreCoinVisual>(object, "Coin"); }};
+    return {"CoinPackCard", [](SceneObject& object) { BuildPackCard<StoreCoinVisual>(object, Icons::Coin); }};
 }
 
 Prefab GemCardTemplate()
 {
-    return {"GemPackCard", [](SceneObject& object) { BuildPackCard<StoreGemVisual>(object, "Gem"); }};
+    return {"GemPackCard", [](SceneObject& object) { BuildPackCard<StoreGemVisual>(object, Icons::Gem); }};
 }
 
 } // namespace Content

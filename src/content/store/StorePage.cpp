@@ -4,6 +4,7 @@
 #include "content/progression/Progression.h"
 #include "content/store/StoreAssets.h"
 #include "content/store/StoreCards.h"
+#include "content/ui/Icons.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Scroller.h"
 #include "game/menus/rewards/StoreRewardsUiController.h"
@@ -32,13 +33,13 @@ GridView& AddSection(const Ui::Builder& content, const char* title, const Swatch
 void AddJumpButtons(const Ui::Builder& page, StorePanelController& store)
 {
     const auto row = page.Shape("Jumps", Theme().Well).Height(170).AsRow(STORE_SPACING);
-    const auto addButton = [&](const char* caption, const char* icon, auto jump) {
+    const auto addButton = [&](const char* caption, const Icons::Picture& icon, auto jump) {
         const auto button = row.Button(Format("GoTo{}", caption)).Size(420, Theme().Touch).OnClick(store, jump);
         button.Icon(icon, 76);
         button.Label(caption);
     };
-    addButton("Gems", "Gem", &StorePanelController::GoToGemTab);
-    addButton("Coins", "Coin", &StorePanelController::GoToCoinTab);
+    addButton("Gems", Icons::Gem, &StorePanelController::GoToGemTab);
+    addButton("Coins", Icons::Coin, &StorePanelController::GoToCoinTab);
 }
 
 void AddDots(const Dots& dots)

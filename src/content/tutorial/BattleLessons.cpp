@@ -10,7 +10,10 @@
 #include "content/tutorial/Lessons.h"
 #include "content/tutorial/TutorialMarker.h"
 #include "content/tutorial/TutorialRival.h"
+#include "content/ui/Icons.h"
 #include "content/wiring/Wiring.h"
+#include "engine/assets/Wanted.h"
+#include "engine/effects/ParticleEffect.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Pool.h"
 #include "game/battle/actors/ActorHealth.h"
@@ -33,6 +36,8 @@ using namespace Torvelin;
 namespace Content {
 
 namespace {
+
+const Wanted<ParticleEffect> POOF{"effects/gathering/Poof.json", "the tutorial"};
 
 // How high the marker's arrow floats over each kind of goal, and the radius of its ring.
 constexpr float OVER_GROUND = 0.6f;
@@ -58,7 +63,7 @@ Ref<Transform> PlaceOf(Ref<T> thing)
 void PoofsIn(SceneObject& object)
 {
     OnMoment(object, ExecutionTime::Started).Connect(object, [&object] {
-        Pool::Spawn(PooledParticles("Poof"), object.GetTransform().Position());
+        Pool::Spawn(PooledParticles(POOF), object.GetTransform().Position());
     });
 }
 
@@ -74,7 +79,7 @@ SceneObject& AddTrigger(SceneObject& parent, std::string name, Vector3 position,
 void AddDragHand(SceneObject& lesson, const Ui::Builder& hud)
 {
     const auto hand = hud.Find("Joystick").Group("DragHand").Size(HAND_SIZE).Hidden();
-    hand.Icon("Hand", HAND_SIZE).At(Align::Center, 0, -HAND_SIZE / 2);
+    hand.Icon(Icons::Hand, HAND_SIZE).At(Align::Center, 0, -HAND_SIZE / 2);
     Tweens::Value(hand.Object(), 0.0f, HAND_TRAVEL, HAND_SECONDS, [hand](float y) { hand.Block().SetY(y); })
         .SetEase(Ease::InOutCubic)
         .SetLoops(Tween::FOREVER);

@@ -1,6 +1,7 @@
 #include "content/tutorial/ClickOverlay.h"
 
 #include "content/tutorial/HandAim.h"
+#include "content/ui/Icons.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/DrawList.h"
@@ -145,7 +146,7 @@ private:
 /// A hand that taps and taps on the target.
 Ref<UiBlock> AddHand(const Ui::Builder& room, SpotFitter& fitter)
 {
-    const auto hand = room.Icon("Hand", HAND_SIZE).Pin(Align::Center);
+    const auto hand = room.Icon(Icons::Hand, HAND_SIZE).Pin(Align::Center);
     Tweens::Value(hand.Object(), HAND_TRAVEL, 0.0f, HAND_SECONDS, [&fitter](float push) { fitter.Push = push; })
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::FOREVER, LoopType::Yoyo);

@@ -1,5 +1,6 @@
 #include "content/tutorial/Lessons.h"
 
+#include "content/ui/Icons.h"
 #include "game/menus/tutorial/TutorialSequence.h"
 #include "torvelin/audio/AudioSettingsTracker.h"
 
@@ -74,15 +75,15 @@ void AddHintBar(const Ui::Builder& screen)
         .Wrapped();
 
     const auto icons = bar.Group("Icons").Size(ICON_SIZE).At(Align::Left, theme.Gap).Pulses(0.04f);
-    const auto addIcon = [&](InfoBarIconType type, std::string_view sprite) {
+    const auto addIcon = [&](InfoBarIconType type, const Icons::Picture& sprite) {
         const auto icon = icons.Icon(sprite, ICON_SIZE);
         icon.Add<InfoBarSprite>().IconType = type;
         return icon;
     };
-    addIcon(InfoBarIconType::Stop, "HintStop");
-    addIcon(InfoBarIconType::You, "FighterHead");
-    addIcon(InfoBarIconType::Down, "Arrow").Turn(180).Tint(theme.Yellow.Main);
-    addIcon(InfoBarIconType::Think, "HintThink");
+    addIcon(InfoBarIconType::Stop, Icons::HintStop);
+    addIcon(InfoBarIconType::You, Icons::FighterHead);
+    addIcon(InfoBarIconType::Down, Icons::Arrow).Turn(180).Tint(theme.Yellow.Main);
+    addIcon(InfoBarIconType::Think, Icons::HintThink);
 }
 
 } // namespace Content

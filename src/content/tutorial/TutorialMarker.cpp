@@ -1,6 +1,7 @@
 #include "content/tutorial/TutorialMarker.h"
 
 #include "content/battle/BattleShared.h"
+#include "engine/assets/Wanted.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Time.h"
@@ -13,6 +14,10 @@ using namespace Engine;
 namespace Content {
 
 namespace {
+
+const Wanted<Model> MARKER_ARROW{"models/tutorial/MarkerArrow.json", "the tutorial's markers"};
+const Wanted<Model> GUIDE_ARROW{"models/tutorial/GuideArrow.json", "the tutorial's markers"};
+const Wanted<Model> MARKER_RING{"models/tutorial/MarkerRing.json", "the tutorial's markers"};
 
 constexpr float BOB_HEIGHT = 0.6f;
 constexpr float BOB_RATE = 4.0f; ///< Radians a second.
@@ -36,10 +41,10 @@ void TutorialMarker::Add(SceneObject& parent, float arrowHeight, float ringRadiu
     marker._arrowHeight = arrowHeight;
     marker._ceiling = ceiling;
     marker._atGoal = object.AddChild("Goal");
-    marker._arrow = Assets::Get<Model>("MarkerArrow").Instantiate(*marker._atGoal).GetTransform();
-    marker._guide = Assets::Get<Model>("GuideArrow").Instantiate(object);
+    marker._arrow = MARKER_ARROW.Get().Instantiate(*marker._atGoal).GetTransform();
+    marker._guide = GUIDE_ARROW.Get().Instantiate(object);
     if (ringRadius > 0.0f) {
-        Assets::Get<Model>("MarkerRing").Instantiate(*marker._atGoal).GetTransform().SetLocalScale(ringRadius);
+        MARKER_RING.Get().Instantiate(*marker._atGoal).GetTransform().SetLocalScale(ringRadius);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "content/wiring/Wiring.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RigConstraints.h"
+#include "engine/assets/Wanted.h"
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -40,6 +41,8 @@ using namespace Torvelin;
 namespace Content {
 
 namespace {
+
+const Wanted<Model> SHIELD{"models/tutorial/ShieldBubble.json", "the tutorial's rival"};
 
 constexpr float HOP_HEIGHT = 2.5f;
 
@@ -162,7 +165,7 @@ void BuildTutorialRival(SceneObject& root, ActorHealth& player, const RivalObjec
     script.AIBotPrefab = Prefab("RivalBot", [&duel = objectives.Duel](SceneObject& bot) { BuildBot(bot, duel); });
 
     // It arrives shielded. Its health is not filled yet, so it would pass for dead.
-    SceneObject& shield = Assets::Get<Model>("ShieldBubble").Instantiate(body.Model);
+    SceneObject& shield = SHIELD.Get().Instantiate(body.Model);
     body.Health.SetImmortal(true);
     WireAttack(body, shield, objectives.FirstAttack, spots.FirstJump);
     WireAttack(body, shield, objectives.SecondAttack, spots.SecondJump);

@@ -20,6 +20,14 @@ namespace {
 /// Seconds. The loot's objective has to find the fallen rival before a grave takes its place.
 constexpr float LONGEST_LOOT_DELAY = 0.5f;
 constexpr int MOST_COIN_PAYMENTS = 1000;
+/// Seconds that a hint waits or shows; the lesson waits for it.
+constexpr Bounds<float> HINT_SECONDS{0.0f, 30.0f};
+/// Seconds before the retry, and of the player's shelter after it.
+constexpr Bounds<float> WAIT{0.1f, 30.0f};
+
+constexpr Bounds<int> TOKENS{0, 10'000};
+/// Pick-ups that the scripted rival drops.
+constexpr Bounds<int> DROPS{0, 100};
 
 Static<TutorialAssets> assets;
 
@@ -30,8 +38,8 @@ Hint ReadHint(const AssetNode& node)
             .Icon = node["Icon"].Enum<Torvelin::InfoBarIconType>(),
             .Voice = node["Voice"].Reference<AudioClip>(),
             .Y = node["Y"].FloatIn(0, 1),
-            .Delay = node["Delay"].FloatIn(0),
-            .Seconds = node["Seconds"].Float(0)};
+            .Delay = ReadFloat(node["Delay"], HINT_SECONDS),
+            .Seconds = ReadFloat(node["Seconds"], HINT_SECONDS, 0.0f)};
 }
 
 Vector3 ReadSpot(const AssetNode& node)
@@ -51,7 +59,7 @@ std::vector<Vector3> ReadSpots(const AssetNode& node)
 TutorialRewards ReadRewards(const AssetNode& node)
 {
     const TutorialRewards rewards{.CoinPayments = node["CoinPayments"].IntIn(0, MOST_COIN_PAYMENTS),
-                                  .Tokens = node["Tokens"].IntIn(0),
+                                  .Tokens = ReadInt(node["Tokens"], TOKENS),
                                   .Token = node["Token"].Reference<UpgradeToken>(),
                                   .Weapon = node["Weapon"].Reference<EquipmentDataSo>()};
     if (rewards.Weapon == nullptr) {
@@ -76,8 +84,8 @@ void Read(const AssetNode& root)
     root["Hints"]["Loot"]["Delay"].FloatIn(0, LONGEST_LOOT_DELAY);
     assets->InRangeText = root["InRangeText"].Text();
     assets->RetryText = root["RetryText"].Text();
-    assets->RetryDelay = root["RetryDelay"].PositiveFloat();
-    assets->ImmortalTime = root["ImmortalTime"].FloatIn(0);
+    assets->RetryDelay = ReadFloat(root["RetryDelay"], WAIT);
+    assets->ImmortalTime = ReadFloat(root["ImmortalTime"], WAIT);
     assets->Layout = root["Layout"].Reference<ArenaLayout>();
 
     const AssetNode spots = root["Spots"];
@@ -100,8 +108,8 @@ void Read(const AssetNode& root)
                      .Damage = rival["Damage"].Float(),
                      .FirstJumpAt = rival["FirstJumpAt"].FloatIn(0, 1),
                      .SecondJumpAt = rival["SecondJumpAt"].FloatIn(0, 1),
-                     .CoinDrops = rival["CoinDrops"].IntIn(0),
-                     .TokenDrops = rival["TokenDrops"].IntIn(0)};
+                     .CoinDrops = ReadInt(rival["CoinDrops"], DROPS),
+                     .TokenDrops = ReadInt(rival["TokenDrops"], DROPS)};
 
     assets->Rewards = ReadRewards(root["Rewards"]);
 }

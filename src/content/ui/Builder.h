@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/ui/Theme.h"
+#include "engine/assets/Wanted.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiBlock2D.h"
 #include "torvelin/buttons/TorvelinButton.h"
@@ -144,8 +145,8 @@ public:
     Builder Dimmer(std::string name = "Dimmer") const;
     /// Slowly turning beams of light, to go behind a prize.
     Builder Rays(float size, Engine::Color color = Theme().GoldText) const;
-    /// A glyph or a model's icon, by name.
-    Builder Icon(std::string_view sprite, float size) const;
+    /// A glyph or a model's icon that the code names.
+    Builder Icon(const Engine::Wanted<Engine::Sprite>& sprite, float size) const;
     /// Shows nothing while its sprite is null.
     Builder Icon(const Engine::Sprite* sprite, float size) const;
     /// White and outlined. Given a width that it does not fit, it shrinks.
@@ -164,7 +165,8 @@ public:
     Builder Button(std::string name, std::string_view caption, const Swatch& swatch = Theme().Blue) const;
     Builder ButtonFace(std::string name, const Swatch& swatch = Theme().Blue) const;
     /// Square, of the smallest size that a finger hits.
-    Builder IconButton(std::string name, std::string_view sprite, const Swatch& swatch = Theme().Blue) const;
+    Builder IconButton(std::string name, const Engine::Wanted<Engine::Sprite>& sprite,
+                       const Swatch& swatch = Theme().Blue) const;
     /// A button with a "Currency" icon and a "Price". A click runs its Buyer, and it is grey while that cannot pay.
     Builder PriceButton(std::string name, const Swatch& swatch = Theme().Yellow) const;
     /// A TorvelinToggle on a shared flag. Its click is left to wire.

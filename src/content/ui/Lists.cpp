@@ -1,5 +1,6 @@
 #include "content/ui/Lists.h"
 
+#include "content/ui/Icons.h"
 using namespace Engine;
 
 namespace Content::Ui {
@@ -40,11 +41,11 @@ GridView& AddGrid(const Builder& parent, std::string name, Prefab item, float sp
     return AddView<GridView>(parent.Column(std::move(name)).AsGrid(MAX_COLUMNS, spacing), std::move(item));
 }
 
-Builder AddEmptyNote(const Builder& parent, const ListView& list, std::string_view text, std::string_view icon)
+Builder AddEmptyNote(const Builder& parent, const ListView& list, std::string_view text, const Wanted<Sprite>* icon)
 {
     const Builder note = parent.Column("EmptyNote");
-    if (!icon.empty()) {
-        note.Icon(icon, NOTE_ICON_SIZE);
+    if (icon != nullptr) {
+        note.Icon(*icon, NOTE_ICON_SIZE);
     }
     note.Label(text).Width(FILL).Wrapped().Tint(Theme().MutedText);
 

@@ -12,6 +12,6 @@ Engine::GridView& AddGrid(const Builder& parent, std::string name, Engine::Prefa
 
 /// A text, under an icon if one is named, that shows while `list` has no items. `parent` keeps it up to date.
 Builder AddEmptyNote(const Builder& parent, const Engine::ListView& list, std::string_view text,
-                     std::string_view icon = {});
+                     const Engine::Wanted<Engine::Sprite>* icon = nullptr);
 
 } // namespace Content::Ui

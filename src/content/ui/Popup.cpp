@@ -1,5 +1,6 @@
 #include "content/ui/Popup.h"
 
+#include "content/ui/Icons.h"
 #include "engine/ui/TransitionGuard.h"
 
 using namespace Engine;
@@ -30,7 +31,7 @@ Popup Popup::AddUnwired(const Builder& parent, const std::string& name, std::str
     const Builder panel = root.Panel("Panel").Size(Theme().PopupWidth, FIT).PopsIn();
     const Builder body = panel.Column("Body").Padding({44, 44, 130, 52});
     const Builder ribbon = panel.Ribbon(title).Width(680).Pin(Align::Top);
-    const Builder close = panel.IconButton("Close" + name, "Close", Theme().Red).Pin(Align::TopRight, -36, -20);
+    const Builder close = panel.IconButton("Close" + name, Icons::Close, Theme().Red).Pin(Align::TopRight, -36, -20);
     auto& guard = root.Get<TransitionGuard>();
     dimmer.OnClick([&guard, &button = close.Get<TorvelinButton>()] {
         if (guard.SecondsShown() >= BACKDROP_GRACE) {

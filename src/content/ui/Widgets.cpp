@@ -2,6 +2,7 @@
 
 #include "content/ui/Builder.h"
 
+#include "content/ui/Icons.h"
 #include "content/ui/Looks.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr float RAY_DEGREES_PER_SECOND = -18.0f;
 constexpr float RAY_ALPHA = 0.55f;
+
+const Wanted<AnimatorController> TOGGLE{"Toggle", "animations/controllers/toggle.json", "the switches"};
 
 /// An outlined shape in a swatch's tones.
 Builder AddFace(const Builder& parent, std::string name, const Swatch& swatch, float radius)
@@ -70,7 +73,7 @@ Builder Builder::Backdrop(const Swatch& swatch) const
     const Builder backdrop = Shape("Backdrop", swatch.Light).Floating().BlocksTouches();
     backdrop.Get<UiBlock2D>().Gradient = {.Enabled = true, .Color = swatch.Dark};
 
-    const Builder pattern = backdrop.Icon("Pattern", 0).Named("Pattern").Size(FILL, FILL).Tint(Theme().Pattern);
+    const Builder pattern = backdrop.Icon(Icons::Pattern, 0).Named("Pattern").Size(FILL, FILL).Tint(Theme().Pattern);
     pattern.Get<UiBlock2D>().ImageMode = ImageMode::Tile;
     pattern.Get<UiBlock2D>().TileSize = {Theme().PatternTile, Theme().PatternTile};
     auto& drift = pattern.Add<Game::ScrollingUiImage>();
@@ -87,14 +90,14 @@ Builder Builder::Dimmer(std::string name) const
 
 Builder Builder::Rays(float size, Color color) const
 {
-    const Builder rays = Icon("Rays", size).Tint(color.WithAlpha(color.A * RAY_ALPHA)).Floating();
+    const Builder rays = Icon(Icons::Rays, size).Tint(color.WithAlpha(color.A * RAY_ALPHA)).Floating();
     auto& spin = rays.Add<Spin>();
     spin.Axis = Vector3::Forward();
     spin.DegreesPerSecond = RAY_DEGREES_PER_SECOND;
     return rays;
 }
 
-Builder Builder::Icon(std::string_view sprite, float size) const { return Icon(&Assets::Get<Sprite>(sprite), size); }
+Builder Builder::Icon(const Wanted<Sprite>& sprite, float size) const { return Icon(&sprite.Get(), size); }
 
 Builder Builder::Icon(const Sprite* sprite, float size) const
 {
@@ -119,7 +122,7 @@ Builder Builder::Ribbon(std::string_view title, const Swatch& swatch) const
     const Builder ribbon = Group("Ribbon").Size(760, 150);
     for (const Align side : {Align::Left, Align::Right}) {
         const bool isLeft = side == Align::Left;
-        ribbon.Icon("RibbonTail", 150).Pin(side, isLeft ? -14 : 14, -26).Tint(swatch.Main).Turn(isLeft ? 0 : 180);
+        ribbon.Icon(Icons::RibbonTail, 150).Pin(side, isLeft ? -14 : 14, -26).Tint(swatch.Main).Turn(isLeft ? 0 : 180);
     }
     const Builder band = ribbon.Card("Band", swatch).Padding(Insets::Symmetric(Theme().Gap, 0));
     band.Label(title, Theme().TitleFont).Named("Caption").Size(FILL, FILL);
@@ -130,7 +133,7 @@ Builder Builder::Dot(std::string name, const Swatch& swatch) const
 {
     const float inset = Theme().Dot * 0.2f;
     const Builder dot = AddFace(*this, std::move(name), swatch, INFINITE).Size(Theme().Dot);
-    dot.Icon("Alert", Theme().Dot * 0.62f);
+    dot.Icon(Icons::Alert, Theme().Dot * 0.62f);
     return dot.Pin(Align::TopRight, -inset, -inset).Pulses(0.1f).Hidden();
 }
 
@@ -175,7 +178,7 @@ Builder Builder::Button(std::string name, std::string_view caption, const Swatch
     return button;
 }
 
-Builder Builder::IconButton(std::string name, std::string_view sprite, const Swatch& swatch) const
+Builder Builder::IconButton(std::string name, const Wanted<Sprite>& sprite, const Swatch& swatch) const
 {
     const Builder button = Button(std::move(name), swatch).Size(Theme().Touch);
     button.Icon(sprite, Theme().Touch * 0.62f);
@@ -185,7 +188,7 @@ Builder Builder::IconButton(std::string name, std::string_view sprite, const Swa
 Builder Builder::PriceButton(std::string name, const Swatch& swatch) const
 {
     const Builder button = Button(std::move(name), swatch);
-    button.Icon("Coin", Theme().HeadingFont * 1.15f).Named("Currency");
+    button.Icon(Icons::Coin, Theme().HeadingFont * 1.15f).Named("Currency");
     auto& buyer = button.Add<Buyer>();
     buyer.CostText = button.Label("", Theme().HeadingFont).Named("Price");
 
@@ -201,7 +204,7 @@ Builder Builder::Toggle(std::string name, BoolRef* flag) const
     AddFace(track, "Lit", Theme().Green, INFINITE);
     AddFace(track, "Knob", {Theme().Text, Theme().Grey.Light, Theme().Grey.Main}, INFINITE).Size(110);
 
-    area.Add<Animator>().SetController(&Assets::Get<AnimatorController>("Toggle"));
+    area.Add<Animator>().SetController(&TOGGLE.Get());
     auto& toggle = area.Add<TorvelinToggle>();
     toggle.Type = ToggleType::RefValue;
     toggle.Reference = flag;

@@ -1,5 +1,6 @@
 #include "engine/services/ServiceCards.h"
 
+#include "engine/assets/Wanted.h"
 #include "engine/effects/Spin.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
@@ -14,6 +15,13 @@ namespace Engine::ServiceCards {
 namespace {
 
 constexpr int SORT_ORDER = 10'000;
+
+const Wanted<Sprite> PATTERN_TILE_SPRITE{"icons/ui/Pattern.svg", "the service cards"};
+const Wanted<Sprite> RAYS{"icons/ui/Rays.svg", "the service cards"};
+const Wanted<Sprite> RIBBON_TAIL_SPRITE{"icons/ui/RibbonTail.svg", "the service cards"};
+const Wanted<Sprite> VIDEO_EMBLEM{"icons/services/CardVideo.svg", "the rewarded video's card"};
+const Wanted<Sprite> BREAK_EMBLEM{"icons/services/CardBreak.svg", "the interstitial's card"};
+const Wanted<Sprite> PRIVACY_EMBLEM{"icons/services/CardPrivacy.svg", "the privacy card"};
 
 constexpr Color Rgb(unsigned rgb, float alpha = 1.0f)
 {
@@ -79,7 +87,7 @@ struct Wording {
     const char* Message;
     const char* ButtonName;
     const char* ButtonLabel;
-    const char* Emblem; ///< A sprite; the card does without it when there is none.
+    const Wanted<Sprite>& Emblem; ///< The card does without it when there is none.
     Tones Ribbon;
 };
 
@@ -101,10 +109,10 @@ UiBlock2D& AddFace(SceneObject& parent, const char* name, const Tones& tones, fl
 }
 
 /// Shows nothing when the sprite is missing.
-UiBlock2D& AddPicture(SceneObject& parent, const char* name, std::string_view sprite, float size)
+UiBlock2D& AddPicture(SceneObject& parent, const char* name, const Wanted<Sprite>& sprite, float size)
 {
     UiBlock2D& picture = AddShape(parent, name, Color::White(), 0);
-    picture.SetImage(Assets::Find<Sprite>(sprite));
+    picture.SetImage(sprite.Find());
     picture.SetSize(size, size);
     return picture;
 }
@@ -129,17 +137,17 @@ void AddBackdrop(SceneObject& card)
     backdrop.BlocksTouches = true;
 
     UiBlock2D& pattern = AddShape(backdrop.GetObject(), "Pattern", PATTERN, 0);
-    pattern.SetImage(Assets::Find<Sprite>("Pattern"));
+    pattern.SetImage(PATTERN_TILE_SPRITE.Find());
     pattern.ImageMode = ImageMode::Tile;
     pattern.TileSize = {PATTERN_TILE, PATTERN_TILE};
 }
 
 /// The card's emblem in a slowly turning burst of light.
-void AddEmblem(SceneObject& column, std::string_view sprite)
+void AddEmblem(SceneObject& column, const Wanted<Sprite>& sprite)
 {
     auto& stage = column.AddChild("Stage").Add<UiBlock>();
     stage.SetSize(EMBLEM_STAGE, EMBLEM_STAGE);
-    UiBlock2D& rays = AddPicture(stage.GetObject(), "Rays", "Rays", RAYS_SIZE);
+    UiBlock2D& rays = AddPicture(stage.GetObject(), "Rays", RAYS, RAYS_SIZE);
     rays.Color = GOLD.WithAlpha(RAYS_ALPHA);
     auto& spin = rays.GetObject().Add<Spin>();
     spin.Axis = Vector3::Forward();
@@ -154,7 +162,7 @@ void AddRibbon(SceneObject& panel, const Wording& wording)
     ribbon.SetSize(RIBBON_WIDTH, RIBBON_HEIGHT).SetAnchor(Align::Top).SetIgnoresLayout();
     for (const Align side : {Align::Left, Align::Right}) {
         const bool isLeft = side == Align::Left;
-        UiBlock2D& tail = AddPicture(ribbon.GetObject(), "Tail", "RibbonTail", RIBBON_TAIL);
+        UiBlock2D& tail = AddPicture(ribbon.GetObject(), "Tail", RIBBON_TAIL_SPRITE, RIBBON_TAIL);
         tail.Color = wording.Ribbon.Main;
         tail.SetAnchor(side).SetPosition(isLeft ? -14 : 14, -26).SetIgnoresLayout();
         if (!isLeft) {
@@ -256,7 +264,7 @@ SceneObject& ShowRewardedVideo(const Object& owner, std::function<void()> onWatc
 {
     Tween countdown;
     SceneObject& card = Show({"RewardedVideo", "Video break", "Your reward is yours when the countdown ends.",
-                              "CloseAd", "Give up", "CardVideo", RED},
+                              "CloseAd", "Give up", VIDEO_EMBLEM, RED},
                              [&](SceneObject& panel) { countdown = AddCountdown(panel); });
     countdown.SetOwner(owner).OnComplete([&card, onWatched = std::move(onWatched)] {
         card.Destroy();
@@ -268,7 +276,7 @@ SceneObject& ShowRewardedVideo(const Object& owner, std::function<void()> onWatc
 SceneObject& ShowInterstitial()
 {
     return Show({"Interstitial", "A short break", "Stretch your fingers. The game is waiting for you.", "CloseAd",
-                 "Close", "CardBreak", ORANGE});
+                 "Close", BREAK_EMBLEM, ORANGE});
 }
 
 SceneObject& ShowPrivacy()
@@ -276,7 +284,7 @@ SceneObject& ShowPrivacy()
     return Show({"PrivacyScreen", "Your privacy",
                  "This game sends nothing over the network. Your progress and a short log of game events are kept in "
                  "its data folder on this device, and go when you delete that folder.",
-                 "ClosePrivacy", "Close", "CardPrivacy", BLUE});
+                 "ClosePrivacy", "Close", PRIVACY_EMBLEM, BLUE});
 }
 
 } // namespace Engine::ServiceCards

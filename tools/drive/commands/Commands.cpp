@@ -41,6 +41,7 @@ int main(int argumentCount, char** arguments)
     Drive::AddBenchCommand(program, options);
     Drive::AddLoadTimesCommand(program, options);
     Drive::AddDamageCommand(program, options);
+    Drive::AddDamageAssetsCommand(program, options);
     Drive::AddRoundsCommand(program, options);
     Drive::AddSheetCommand(program, options);
     Drive::AddClipsCommand(program, options);

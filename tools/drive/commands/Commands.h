@@ -19,6 +19,7 @@ void AddClipsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions
 void AddCheckAssetsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddLoadTimesCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddDamageCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
+void AddDamageAssetsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddRoundsCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddRunCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);
 void AddSheetCommand(Engine::CommandLine& program, const Engine::HeadlessOptions& options);

@@ -11,9 +11,11 @@
 #include "content/battle/stats/BattleStats.h"
 #include "content/battle/stats/GatheringKit.h"
 #include "content/battle/weapons/Weapons.h"
+#include "content/files/ValueReaders.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/RigConstraints.h"
+#include "engine/assets/Wanted.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/KeepInSight.h"
@@ -45,6 +47,13 @@ using namespace Game;
 namespace Content {
 
 namespace {
+
+/// The bones and sockets that a fighter's parts hang on.
+const std::vector<std::string> FIGHTER_NODES{
+    "Hips", "LeftHand", "RightHand", "LeftHandSocket", "RightHandSocket", "BackSocket", "ToolSocket", "Headband"};
+const Wanted<Model> QUORBY{"models/fighters/Quorby.json", "the player's fighter", WithNodes(FIGHTER_NODES)};
+const Wanted<Model> RIVAL{"models/fighters/QuorbyRival.json", "the bots", WithNodes(FIGHTER_NODES)};
+const Wanted<AnimatorController> MOVES{"Fighter", "animations/controllers/fighter.json", "the fighters"};
 
 /// The detector's radius until the first weapon gives it its range.
 constexpr float UNARMED_RANGE = 0.1f;
@@ -176,8 +185,8 @@ FighterBody AddFighterBody(SceneObject& root, FighterSide side, StatControllerCo
     auto& nickname = root.Add<NicknameHolder>();
     auto& health = root.Add<ActorHealth>();
 
-    SceneObject& model = Assets::Get<Model>(isPlayer ? "Quorby" : "QuorbyRival").Instantiate(root);
-    model.Add<Animator>().SetController(&Assets::Get<AnimatorController>("Fighter"));
+    SceneObject& model = (isPlayer ? QUORBY : RIVAL).Get().Instantiate(root);
+    model.Add<Animator>().SetController(&MOVES.Get());
 
     SceneObject& whileAlive = root.AddChild("WhileAlive");
     whileAlive.Add<SteadyScale>();

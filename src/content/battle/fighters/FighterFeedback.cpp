@@ -7,8 +7,10 @@
 #include "content/effects/Particles.h"
 #include "content/ui/Theme.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Wanted.h"
 #include "engine/core/Static.h"
 #include "engine/effects/FloatingNumber.h"
+#include "engine/effects/ParticleEffect.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Model.h"
 #include "game/battle/actors/ActorHealth.h"
@@ -27,6 +29,13 @@ namespace Content {
 
 namespace {
 
+const Wanted<Model> GRAVE{"models/fighters/Grave.json", "the fallen fighters"};
+const Wanted<ParticleEffect> GRAVE_DUST{"effects/combat/GraveDust.json", "the fallen fighters"};
+const Wanted<ParticleEffect> FOOT_DUST{"effects/combat/FootDust.json", "the fighters' steps"};
+const Wanted<ParticleEffect> KNOCK_OUT{"effects/combat/KnockOut.json", "the fighters' deaths"};
+const Wanted<ParticleEffect> DEATH_PUFF{"effects/combat/DeathPuff.json", "the fallen fighters"};
+const Wanted<ParticleEffect> EVOLVE{"effects/combat/Evolve.json", "the weapons' evolutions"};
+
 constexpr Vector3 CHEST{0, 1.2f, 0};
 constexpr Vector3 OVER_THE_BAR{0, 6.6f, 0};
 
@@ -38,15 +47,12 @@ constexpr float HIT_SOUND_COOLDOWN = 0.16f;
 
 void BuildGrave(SceneObject& root)
 {
-    Assets::Get<Model>("Grave").AddTo(root);
+    GRAVE.Get().AddTo(root);
     // Its face to the camera.
     root.GetTransform().SetLocalRotation(Quaternion::Euler(0, 180, 0));
 }
 
-void BuildGraveDust(SceneObject& root)
-{
-    root.Add<ParticleSystem>().Effect = &Assets::Get<ParticleEffect>("GraveDust");
-}
+void BuildGraveDust(SceneObject& root) { root.Add<ParticleSystem>().Effect = &GRAVE_DUST.Get(); }
 
 struct GraveTemplates {
     Prefab Grave{"Grave", BuildGrave};
@@ -66,7 +72,7 @@ SfxPlayer& AddVoice(const FighterBody& body, SoundEffects effect)
 void AddSteps(const FighterBody& body)
 {
     body.Locomotion.FootStepPlayer = AddVoice(body, SoundEffects::Footstep);
-    ParticleSystem& dust = AddParticles(body.Root, "FootDust");
+    ParticleSystem& dust = AddParticles(body.Root, FOOT_DUST);
     for (const char* foot : {"FootL", "FootR"}) {
         body.Model.GetComponent<Animator>()->Event(foot).Connect(dust, &ParticleSystem::Play);
     }
@@ -88,12 +94,12 @@ void AddHits(const FighterBody& body)
 void AddDeath(const FighterBody& body)
 {
     body.Health.OnDeathEvent.Connect(AddWorldSfx(body.Root, SoundEffects::Death), &SfxPlayer::Play);
-    body.Health.OnDeathEvent.Connect(AddParticles(body.Root, "KnockOut", CHEST), &ParticleSystem::Play);
+    body.Health.OnDeathEvent.Connect(AddParticles(body.Root, KNOCK_OUT, CHEST), &ParticleSystem::Play);
 
     auto& grave = body.Model.Add<GraveSpawner>();
     grave.GravePrefab = graves->Grave;
     grave.SpawnParticle = graves->Dust;
-    grave.DeathParticle = PooledParticles("DeathPuff");
+    grave.DeathParticle = PooledParticles(DEATH_PUFF);
     grave.HipsTransform = body.Model.RequireChild("Hips").GetTransform();
     grave.IgnoreLayer = Mask::NOT_GROUND;
     body.Locomotion.GraveSpawner = grave;
@@ -102,7 +108,7 @@ void AddDeath(const FighterBody& body)
 void AddLevelUp(const FighterBody& body, const BattleStatSo* stat, SoundEffects sound, Color color)
 {
     Signal<>& onLevelUp = body.Health.BattleStats->GetStatHolder(stat)->OnLevelUpEvent;
-    ParticleSystem& burst = AddParticles(body.Root, "Evolve");
+    ParticleSystem& burst = AddParticles(body.Root, EVOLVE);
     burst.Tint = color;
     onLevelUp.Connect(burst, &ParticleSystem::Play);
     onLevelUp.Connect(AddVoice(body, sound), &SfxPlayer::Play);

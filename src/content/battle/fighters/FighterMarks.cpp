@@ -2,6 +2,7 @@
 
 #include "content/battle/BattleShared.h"
 #include "content/ui/Builder.h"
+#include "content/ui/Icons.h"
 #include "content/wiring/Wiring.h"
 #include "engine/ui/ScreenSpace.h"
 #include "game/battle/actors/ActorHealth.h"
@@ -93,7 +94,7 @@ TargetedIndicator& AddTargetRings(SceneObject& parent)
     AddRing(passive, Theme().Text.WithAlpha(0.9f), 0.12f, 0.0f);
 
     const auto active = AddGroundMark(parent, "UnderFire").Size(2.7f).Hidden();
-    active.Icon("TargetRing", 2.7f).Tint(Theme().Red.Main).Pulses();
+    active.Icon(Icons::TargetRing, 2.7f).Tint(Theme().Red.Main).Pulses();
 
     auto& rings = parent.Add<TargetedIndicator>();
     rings.PassiveIndicator = passive;

@@ -34,6 +34,10 @@ namespace Content {
 
 namespace {
 
+/// Metres. The arenas keep this much room round a spawn point, and their passages a little more.
+constexpr Bounds<float> RADIUS{0.1f, 0.8f};
+constexpr float MOST_HEIGHT = 5.0f;
+
 Static<FighterAssets> assets;
 
 ValueSetter& AddSetter(SceneObject& object, RefValue* value)
@@ -121,8 +125,8 @@ const FighterAssets& Fighters() { return *assets; }
 void LoadFighters(AssetLoader& loader)
 {
     loader.ReadFile("data/battle/fighters.json", [](const AssetNode& root) {
-        assets->Radius = root["Radius"].PositiveFloat();
-        assets->Height = root["Height"].FloatIn(2.0f * assets->Radius);
+        assets->Radius = ReadFloat(root["Radius"], RADIUS);
+        assets->Height = ReadFloat(root["Height"], {2.0f * assets->Radius, MOST_HEIGHT});
         assets->RotationSpeed = root["RotationSpeed"].PositiveFloat();
         assets->GravityMultiplier = root["GravityMultiplier"].PositiveFloat();
         assets->LavaKillTime = root["LavaKillTime"].PositiveFloat();

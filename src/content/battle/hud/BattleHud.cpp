@@ -4,6 +4,7 @@
 #include "content/battle/hud/ResourceLines.h"
 #include "content/battle/stats/BattleStats.h"
 #include "content/battle/weapons/Weapons.h"
+#include "content/ui/Icons.h"
 #include "content/wiring/Wiring.h"
 #include "engine/ui/ClipMask.h"
 #include "engine/ui/GestureRecognizer.h"
@@ -103,14 +104,14 @@ void AddKillFeed(const Ui::Builder& hud)
 }
 
 /// A dark pill in the top line, with an icon over its left end. Returns its label.
-Ui::Builder FillPill(const Ui::Builder& room, std::string_view icon, Color color)
+Ui::Builder FillPill(const Ui::Builder& room, const Icons::Picture& icon, Color color)
 {
     const auto pill = room.Shape("Pill", color, INFINITE).Margin({.Left = 30}).Outlined();
     room.Icon(icon, 120).At(Align::Left);
     return pill.Label("", Theme().HeadingFont).Size(Ui::FILL, Ui::FILL).Margin({.Left = 80, .Right = 24});
 }
 
-void AddCounter(const Ui::Builder& counter, std::string_view icon, IntRef* count)
+void AddCounter(const Ui::Builder& counter, const Icons::Picture& icon, IntRef* count)
 {
     const auto label = FillPill(counter.Size(230, STATUS_HEIGHT), icon, Theme().Backdrop.Main);
     label.Add<RefValueText>().Elements = {{.Reference = count, .AutoUpdate = true}};
@@ -138,8 +139,9 @@ Ui::Builder AddBattleHud()
 
 void AddStandings(const Ui::Builder& hud)
 {
-    AddCounter(hud.Group("Alive").At(Align::TopLeft, MARGIN, -STATUS_TOP), "FighterHead", BattleValues().AliveCount);
-    AddCounter(hud.Group("Kills").At(Align::TopRight, -MARGIN, -STATUS_TOP), "Skull", BattleValues().PlayerKills);
+    AddCounter(hud.Group("Alive").At(Align::TopLeft, MARGIN, -STATUS_TOP), Icons::FighterHead,
+               BattleValues().AliveCount);
+    AddCounter(hud.Group("Kills").At(Align::TopRight, -MARGIN, -STATUS_TOP), Icons::Skull, BattleValues().PlayerKills);
 }
 
 void AddLavaTimer(const Ui::Builder& hud)
@@ -150,9 +152,9 @@ void AddLavaTimer(const Ui::Builder& hud)
 
     auto& timer = root.Add<ShrinkTimerUi>();
     timer.CooldownState = waiting;
-    timer.CooldownText = FillPill(waiting, "Flame", Theme().Backdrop.Main);
+    timer.CooldownText = FillPill(waiting, Icons::Flame, Theme().Backdrop.Main);
     timer.ShrinkingState = shrinking;
-    timer.ShrinkTimerText = FillPill(shrinking, "Flame", Theme().Red.Main);
+    timer.ShrinkTimerText = FillPill(shrinking, Icons::Flame, Theme().Red.Main);
     timer.ShrinkStartCountdown = BattleValues().LavaWaitTimer;
     timer.ShrinkCountdown = BattleValues().LavaShrinkTimer;
 

@@ -7,6 +7,7 @@
 #include "content/progression/Progression.h"
 #include "content/progression/RewardGrid.h"
 #include "content/scenes/SceneBasics.h"
+#include "content/ui/Icons.h"
 #include "game/battle/level_end/BattleEnding.h"
 #include "game/battle/level_end/LevelEndPanel.h"
 #include "game/progression/xp/BattleXpController.h"
@@ -34,7 +35,7 @@ struct Outcome {
     const char* Name;
     const char* Title;
     const char* Remark;
-    const char* Picture;
+    const Icons::Picture* Picture;
     Swatch Banner;
     Color Rays;
     SoundEffects Jingle;
@@ -64,7 +65,7 @@ void AddEndScreen(const Ui::Builder& screens, const Outcome& outcome, BattleEndi
     const auto column = screen.Group("Column").AsColumn(theme.Gap * 1.5f, Justify::Center);
     const auto picture = column.Group("Picture").Size(PICTURE_SIZE).PopsIn();
     picture.Rays(2.4f * PICTURE_SIZE, outcome.Rays);
-    picture.Icon(outcome.Picture, PICTURE_SIZE).Pulses(0.03f);
+    picture.Icon(*outcome.Picture, PICTURE_SIZE).Pulses(0.03f);
     column.Ribbon(outcome.Title, outcome.Banner).PopsIn();
     column.Label(outcome.Remark).Margin({.Top = theme.Gap, .Bottom = theme.Gap});
     AddRewardList(column, screen.Add<LevelEndPanel>());
@@ -96,12 +97,12 @@ BattleXpController& AddEnding(bool canBeLost)
     const UiTheme& theme = Theme();
     const auto screens = Ui::Builder::Screen("EndScreens", ScreenOrder::SCREEN + 1);
     AddEndScreen(screens,
-                 {"WinScreen", "VICTORY!", "You are the last one standing!", "Trophy", theme.Orange, theme.GoldText,
-                  SoundEffects::BattleWin, BattleEvents().Won},
+                 {"WinScreen", "VICTORY!", "You are the last one standing!", &Icons::Trophy, theme.Orange,
+                  theme.GoldText, SoundEffects::BattleWin, BattleEvents().Won},
                  ending);
     if (canBeLost) {
         AddEndScreen(screens,
-                     {"LossScreen", "DEFEATED", "You keep all that you found.", "Grave", theme.Red,
+                     {"LossScreen", "DEFEATED", "You keep all that you found.", &Icons::Grave, theme.Red,
                       theme.MutedText.WithAlpha(0.4f), SoundEffects::BattleLose, BattleEvents().Lost},
                      ending);
     }

@@ -5,6 +5,8 @@
 #include "content/effects/Particles.h"
 #include "content/progression/FlyingRewards.h"
 #include "content/wiring/Wiring.h"
+#include "engine/assets/Wanted.h"
+#include "engine/effects/ParticleEffect.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Pool.h"
 #include "engine/tween/Tween.h"
@@ -22,6 +24,8 @@ using namespace Torvelin;
 namespace Content {
 
 namespace {
+
+const Wanted<ParticleEffect> SPARKLE{"effects/gathering/PickUpSparkle.json", "the resource counters"};
 
 constexpr float LINE_HEIGHT = 150.0f;
 // On a 9:21 screen a line is about 340 units wide: the level's text and the resource's icon share what the tile leaves.
@@ -73,7 +77,7 @@ ParticleSystem& AddSparksBehind(const BattleStatSo& stat, Color color)
     target.UiTargetRef = FlyTargetOf(stat);
     // Any further would be nearer the middle of the screen too.
     target.DistanceFromCamera = 0.0f;
-    ParticleSystem& sparks = AddParticles(anchor, "PickUpSparkle");
+    ParticleSystem& sparks = AddParticles(anchor, SPARKLE);
     sparks.Tint = color;
     return sparks;
 }

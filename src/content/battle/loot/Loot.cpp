@@ -31,6 +31,11 @@ using Torvelin::SoundEffects;
 
 namespace {
 
+/// The pick-ups of one kind that a chest or a fallen fighter drops.
+constexpr Bounds<int> DROPS{0, 100};
+/// As a resource's: a battle must leave time to open one.
+constexpr Bounds<float> HEALTH{1.0f, 10'000.0f};
+
 constexpr float BAR_HEIGHT = 2.7f;
 constexpr Vector2 BAR_SIZE{170.0f, 30.0f};
 constexpr float PUNCH_SECONDS = 0.35f;
@@ -73,7 +78,7 @@ struct ChestKind {
 Static<LootTemplates> loot;
 Static<DropTable> deathLoot;
 
-DropRange ReadRange(const AssetNode& node) { return ReadIntRange<DropRange>(node, 0, "[least, most]"); }
+DropRange ReadRange(const AssetNode& node) { return ReadIntRange<DropRange>(node, DROPS, "[least, most]"); }
 
 DropTable ReadDropTable(const AssetNode& node)
 {
@@ -136,7 +141,7 @@ void BuildChest(SceneObject& root, const ChestKind& kind)
 Prefab ReadChest(const AssetNode& node)
 {
     const ChestKind kind{.Looks = node["Model"].Reference<Model>(),
-                         .Health = node["Health"].PositiveFloat(),
+                         .Health = ReadFloat(node["Health"], HEALTH),
                          .Drops = ReadDropTable(node["Drops"]),
                          .IdleEffect = ReadEffectName(node["IdleEffect"]),
                          .HitEffect = ReadEffectName(node["HitEffect"]),

@@ -27,6 +27,10 @@ using Torvelin::ExecutionTime;
 
 namespace {
 
+/// What one placed pick-up pays.
+constexpr Bounds<int> COINS{1, 1'000'000};
+constexpr Bounds<int> TOKENS{1, 10'000};
+
 constexpr float PACK_SPIN_SPEED = 70.0f;
 constexpr float PACK_HOVER_SPEED = 2.5f;
 constexpr float PACK_HOVER_HEIGHT = 0.12f;
@@ -81,19 +85,19 @@ Prefab ReadHealthPack(const AssetNode& node)
 Prefab ReadPlacedCoins(const AssetNode& node)
 {
     const Model* model = node["Model"].Reference<Model>();
-    return {"Coins", [model, count = node["Count"].IntIn(1), collectFx = ReadCollectFx(node)](SceneObject& root) {
-                auto& coins = root.Add<CoinCollectible>();
-                SceneObject& looks = DressCollectible(coins, collectFx);
-                AddSpinningModel(looks, *model);
-                coins.CountText =
-                    AddWorldLabel(looks, "Count", COUNT_HEIGHT).Label("", COUNT_FONT).Tint(Theme().GoldText);
-                coins.InitData(count);
-            }};
+    return {
+        "Coins", [model, count = ReadInt(node["Count"], COINS), collectFx = ReadCollectFx(node)](SceneObject& root) {
+            auto& coins = root.Add<CoinCollectible>();
+            SceneObject& looks = DressCollectible(coins, collectFx);
+            AddSpinningModel(looks, *model);
+            coins.CountText = AddWorldLabel(looks, "Count", COUNT_HEIGHT).Label("", COUNT_FONT).Tint(Theme().GoldText);
+            coins.InitData(count);
+        }};
 }
 
 Prefab ReadPlacedTokens(const AssetNode& node)
 {
-    return {"Tokens", [count = node["Count"].IntIn(1), collectFx = ReadCollectFx(node)](SceneObject& root) {
+    return {"Tokens", [count = ReadInt(node["Count"], TOKENS), collectFx = ReadCollectFx(node)](SceneObject& root) {
                 auto& tokens = root.Add<UpgradeTokenCollectible>();
                 const Ui::Builder label = AddWorldLabel(DressCollectible(tokens, collectFx), "Token", 0.0f);
                 tokens.View = label.Add<ItemView>();

@@ -10,6 +10,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/Wanted.h"
 #include "engine/core/Static.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Model.h"
@@ -33,6 +34,8 @@ using namespace Engine;
 using namespace Game;
 
 namespace {
+
+const Wanted<AnimatorController> HOVER{"PetHover", "animations/controllers/pet_hover.json", "the pets"};
 
 constexpr Vector3 SHOT_ZONE{0.3f, 1.0f, 0.3f};
 
@@ -59,12 +62,12 @@ Static<std::vector<Prefab>> pets;
 
 PetManner ReadManner(const AssetNode& node)
 {
-    const float nearest = node["MinDistance"].FloatIn(0.0f);
-    return {.FollowSpeed = node["FollowSpeed"].PositiveFloat(),
-            .HoverDistance = node["HoverDistance"].FloatIn(0.0f),
-            .YDistance = node["YDistance"].PositiveFloat(),
+    const float nearest = ReadFloat(node["MinDistance"], REACH);
+    return {.FollowSpeed = ReadFloat(node["FollowSpeed"], SPEED),
+            .HoverDistance = ReadFloat(node["HoverDistance"], REACH),
+            .YDistance = ReadFloat(node["YDistance"], SOME_REACH),
             .MinDistance = nearest,
-            .MaxDistance = node["MaxDistance"].FloatIn(nearest),
+            .MaxDistance = ReadFloat(node["MaxDistance"], {nearest, REACH.Most}),
             .DeathEffect = ReadEffectName(node["DeathEffect"])};
 }
 
@@ -73,8 +76,8 @@ ProjectileDataSo* ReadShot(const AssetNode& node, LayerMask targets, std::functi
 {
     const Model* model = node["Model"].Reference<Model>();
     auto& data = node.Define<ProjectileDataSo>(node["Model"].Text());
-    data.Speed = node["Speed"].PositiveFloat();
-    data.LifeTime = node["LifeTime"].PositiveFloat();
+    data.Speed = ReadFloat(node["Speed"], SPEED);
+    data.LifeTime = ReadFloat(node["LifeTime"], SHOT_LIFETIME);
     data.CollisionMask = targets;
     const std::string trail = ReadEffectName(node["Trail"]);
     const std::string hitEffect = ReadEffectName(node["HitEffect"]);
@@ -115,7 +118,7 @@ SkillBuilder ReadLoot(const AssetNode& node)
     const auto arm = [damage = node["Damage"].PositiveFloat()](LooterHitProjectile& hit) { hit.Damage = damage; };
     ReadModelWith(node["Model"], {"FirePoint"});
     ProjectileDataSo* shot = ReadShot<LooterHitProjectile>(node["Shot"], Mask::GATHERABLES, arm);
-    return [shot, radius = node["Radius"].PositiveFloat()](const PetBody& body) -> PetSkillCore& {
+    return [shot, radius = ReadFloat(node["Radius"], SOME_REACH)](const PetBody& body) -> PetSkillCore& {
         auto& skill = body.Root.Add<PetLootSkill>();
         skill.ProjectileData = shot;
         skill.FirePoint = body.Model.RequireChild("FirePoint").GetTransform();
@@ -163,7 +166,7 @@ PetBody AddPetBody(SceneObject& root, const Model& model, const PetManner& manne
     SceneObject& looks = root.AddChild("Looks");
     looks.Add<Torvelin::ScaleFromZero>();
     SceneObject& figure = model.Instantiate(looks);
-    figure.Add<Animator>().SetController(&Assets::Get<AnimatorController>("PetHover"));
+    figure.Add<Animator>().SetController(&HOVER.Get());
     return {root, figure, follow};
 }
 

@@ -1,5 +1,6 @@
 #include "content/battle/resources/PropParts.h"
 
+#include "engine/assets/Wanted.h"
 #include "engine/effects/Spin.h"
 #include "engine/navigation/NavigationMarkers.h"
 #include "engine/physics/Collider.h"
@@ -13,6 +14,8 @@ namespace Content {
 using namespace Engine;
 
 namespace {
+
+const Wanted<Material> SCENERY{"Scenery", "materials/standard.json", "the resources"};
 
 /// Where the capsule's straight side ends: above the height that shots are aimed at.
 constexpr float OBSTACLE_SHOULDER = 1.7f;
@@ -44,7 +47,7 @@ SceneObject& AddWholeModel(SceneObject& parent, const Model& model)
     SceneObject& whole = parent.AddChild("Whole");
     auto& renderer = whole.Add<MeshRenderer>();
     renderer.SetMeshSource([&model] { return model.MergedMesh(); });
-    renderer.SetMaterial(Assets::Get<Material>("Scenery"));
+    renderer.SetMaterial(SCENERY.Get());
     return whole;
 }
 

@@ -23,6 +23,11 @@ using namespace Game;
 
 namespace {
 
+/// The items that a resource gives out as it is gathered, each a pick-up of its own.
+constexpr Bounds<int> GIVEN_ITEMS{1, 100};
+/// Much more, and the tutorial's player cannot gather a pile in the time the lesson waits.
+constexpr Bounds<float> HEALTH{1.0f, 10'000.0f};
+
 constexpr float COUNT_HEIGHT = 3.2f;
 constexpr float WARNING_HEIGHT = 4.4f;
 constexpr float NUMBER_HEIGHT = 3.8f; ///< Clear of the bar over a fighter who stands in front.
@@ -113,8 +118,8 @@ Prefab ReadResource(const AssetNode& file, const std::string& name, const Prefab
     const AssetNode node = file[name];
     const ResourceKind kind{.Stat = node["Stat"].Reference<BattleStatSo>(),
                             .Looks = ReadModelWith(node["Model"], {"Stages"}),
-                            .Health = node["Health"].PositiveFloat(),
-                            .TotalCount = node["TotalCount"].IntIn(1),
+                            .Health = ReadFloat(node["Health"], HEALTH),
+                            .TotalCount = ReadInt(node["TotalCount"], GIVEN_ITEMS),
                             .HitSound = node["HitSound"].Enum<Torvelin::SoundEffects>(),
                             .HitEffect = ReadEffectName(node["HitEffect"]),
                             .GatheredEffect = ReadEffectName(node["GatheredEffect"]),

@@ -70,10 +70,10 @@ RisingPitch ReadRisingPitch(const AssetNode& node)
 
 void ReadSettings(const AssetNode& root)
 {
-    *settings = {.DetectionRadius = root["DetectionRadius"].PositiveFloat(),
+    *settings = {.DetectionRadius = ReadFloat(root["DetectionRadius"], SOME_REACH),
                  .DotProductThreshold = root["DotProductThreshold"].FloatIn(-1.0f, 1.0f),
-                 .ItemMagnetRadius = root["ItemMagnetRadius"].PositiveFloat(),
-                 .RewardMagnetRadius = root["RewardMagnetRadius"].PositiveFloat(),
+                 .ItemMagnetRadius = ReadFloat(root["ItemMagnetRadius"], SOME_REACH),
+                 .RewardMagnetRadius = ReadFloat(root["RewardMagnetRadius"], SOME_REACH),
                  .ItemSound = root["ItemSound"].Reference<AudioClip>(),
                  .RewardSound = root["RewardSound"].Reference<AudioClip>(),
                  .PickUpPitch = ReadRisingPitch(root["PickUpPitch"]),

@@ -1,5 +1,6 @@
 #include "content/battle/weapons/CombatTexts.h"
 
+#include "content/files/ValueReaders.h"
 #include "content/ui/Theme.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Static.h"
@@ -12,6 +13,9 @@ namespace Content {
 
 namespace {
 
+/// Seconds. A text is taken for each hit, and stays taken as long as it shows.
+constexpr Bounds<float> LIFETIME{0.05f, 10.0f};
+
 Static<CombatTextSet> texts;
 
 Prefab ReadText(const AssetNode& root, const std::string& name)
@@ -19,7 +23,7 @@ Prefab ReadText(const AssetNode& root, const std::string& name)
     const AssetNode node = root[name];
     return Prefab(name + "Text",
                   [color = node["Color"].Color(), prefix = node["Prefix"].Text(""), suffix = node["Suffix"].Text(""),
-                   height = node["Height"].PositiveFloat(), lifetime = node["Lifetime"].PositiveFloat(),
+                   height = node["Height"].PositiveFloat(), lifetime = ReadFloat(node["Lifetime"], LIFETIME),
                    rise = node["Rise"].Float(), scatter = node["Scatter"].FloatIn(0.0f)](SceneObject& object) {
                       auto& number = object.Add<FloatingNumber>();
                       number.Style.OutlineColor = Theme().Ink;

@@ -1,6 +1,7 @@
 #include "content/audio/Sounds.h"
 #include "content/battle/weapons/WeaponTemplates.h"
 #include "content/effects/Particles.h"
+#include "engine/effects/ParticleEffect.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,12 +13,16 @@
 #include "game/battle/weapons/WeaponKinds.h"
 #include "torvelin/audio/SfxPlayer.h"
 
+#include "engine/assets/Wanted.h"
 using namespace Engine;
 using namespace Game;
 
 namespace Content {
 
 namespace {
+
+const Wanted<Material> BEAM{"Beam", "materials/standard.json", "the aiming beam"};
+const Wanted<ParticleEffect> MUZZLE_FLASH{"effects/combat/MuzzleFlash.json", "the guns"};
 
 constexpr std::string_view MUZZLE = "Muzzle";
 constexpr std::string_view LEFT_GRIP = "LeftHandGrip";
@@ -36,7 +41,7 @@ constexpr float MUZZLE_REACH = 1.0f;
 void AddLaser(SceneObject& muzzle, const WeaponDesign& design)
 {
     auto& line = muzzle.AddChild("Laser").Add<LineRenderer>();
-    line.SetMaterial(Assets::Get<Material>("Beam"));
+    line.SetMaterial(BEAM.Get());
     line.StartWidth = LASER_WIDTH;
     line.EndWidth = LASER_WIDTH;
     line.StartColor = Color(1.0f, 0.15f, 0.15f, 0.8f);
@@ -54,7 +59,7 @@ WeaponObjectBase& AddGun(SceneObject& root, const WeaponDesign& design, bool isI
     gun.LeftHandHintIKPos = root.RequireChild(LEFT_HINT).GetTransform();
 
     SceneObject& muzzle = root.RequireChild(MUZZLE);
-    gun.MuzzleFlash = AddParticles(muzzle, "MuzzleFlash");
+    gun.MuzzleFlash = AddParticles(muzzle, MUZZLE_FLASH);
     gun.MuzzleFlash->Tint = design.Color;
     if (isInBattle) {
         AddLaser(muzzle, design);

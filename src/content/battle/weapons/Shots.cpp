@@ -14,12 +14,15 @@
 #include "game/battle/projectiles/RayHitProjectiles.h"
 #include "game/battle/projectiles/TrajectoryMoveProjectile.h"
 
+#include "engine/assets/Wanted.h"
 using namespace Engine;
 using namespace Game;
 
 namespace Content {
 
 namespace {
+
+const Wanted<Material> DANGER_CIRCLE{"DangerCircle", "materials/standard.json", "the danger circles"};
 
 /// Shots fly at chest height, while a fighter asks about the danger at its feet.
 constexpr float DANGER_HALF_HEIGHT = 2.0f;
@@ -130,7 +133,7 @@ Prefab LandingMarkTemplate()
 {
     return Prefab("LandingMark", [](SceneObject& root) {
         auto& projector = root.Add<DecalProjector>();
-        projector.SetMaterial(Assets::Get<Material>("DangerCircle"));
+        projector.SetMaterial(DANGER_CIRCLE.Get());
         projector.Size.Z = LANDING_MARK_DEPTH;
         root.Add<CircleIndicator>().Projector = projector;
     });

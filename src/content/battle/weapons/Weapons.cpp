@@ -23,6 +23,15 @@ namespace Content {
 
 namespace {
 
+/// What the weapon's holder does on its clips' events: a shot leaves, a pile takes a hit.
+const std::vector<StateEvent> FIGHTER_EVENTS{{"Shoot", "OnShoot"}, {"Gather", "Hit"}};
+/// Times the size of the shot's model.
+constexpr Bounds<float> SHOT_SCALE{0.05f, 20.0f};
+/// Shots a minute, at most one a frame.
+constexpr Bounds<int> FIRE_PER_MINUTE{1, 3600};
+/// The projectiles of one shot, each taken from the pool.
+constexpr Bounds<int> SHOTS_AT_ONCE{1, 50};
+
 Static<WeaponAssets> assets;
 
 /// What the evolutions of one weapon have in common.
@@ -39,9 +48,9 @@ bool IsLobbed(WeaponKind kind) { return kind == WeaponKind::Bow || kind == Weapo
 Family ReadFamily(const AssetNode& node)
 {
     Family family{.Equipment = node["Equipment"].Reference<EquipmentDataSo>(),
-                  .Controller = node["Controller"].Reference<AnimatorController>(),
-                  .Speed = node["Speed"].PositiveFloat(),
-                  .LifeTime = node["LifeTime"].PositiveFloat(),
+                  .Controller = ReadControllerWith(node["Controller"], FIGHTER_EVENTS),
+                  .Speed = ReadFloat(node["Speed"], SPEED),
+                  .LifeTime = ReadFloat(node["LifeTime"], SHOT_LIFETIME),
                   .Design = {}};
     node["Equipment"].Check(!family.Equipment || family.Equipment->Type == EquipmentType::Weapon, "a weapon");
 
@@ -49,14 +58,14 @@ Family ReadFamily(const AssetNode& node)
     design.Kind = node["Kind"].Enum<WeaponKind>();
     design.Trail = node["Trail"].Reference<ParticleEffect>();
     design.HitEffect = node["HitEffect"].Reference<ParticleEffect>();
-    design.ShotScale = node["ShotScale"].PositiveFloat();
+    design.ShotScale = ReadFloat(node["ShotScale"], SHOT_SCALE);
     if (IsLobbed(design.Kind)) {
-        design.ArcHeight = node["ArcHeight"].PositiveFloat();
+        design.ArcHeight = ReadFloat(node["ArcHeight"], SOME_REACH);
     } else if (design.Kind == WeaponKind::Kunai) {
         design.WeaveAmplitude = node["WeaveAmplitude"].Vector2();
         design.WeaveFrequency = node["WeaveFrequency"].Vector2();
     } else if (design.Kind == WeaponKind::Sword) {
-        design.SlashDepth = node["SlashDepth"].PositiveFloat();
+        design.SlashDepth = ReadFloat(node["SlashDepth"], SOME_REACH);
     }
     return family;
 }
@@ -86,9 +95,9 @@ WeaponDataSoBase& ReadEvolution(const AssetNode& node, const Family& family, con
     design.ShotModel = node["Shot"].Reference<Model>();
     design.Color = node["Color"].Color();
     design.Sound = node["Sound"].Enum<Torvelin::SoundEffects>();
-    design.Range = node["Range"].PositiveFloat();
+    design.Range = ReadFloat(node["Range"], SOME_REACH);
     design.DamageMultiplier = node["Damage"].PositiveFloat();
-    design.HitRadius = node["HitRadius"].PositiveFloat();
+    design.HitRadius = ReadFloat(node["HitRadius"], SOME_REACH);
 
     auto& shot = node["Shot"].Define<ProjectileDataSo>(node["Shot"].Text());
     shot.Prefab = ShotTemplate(design, shot, landingMark);
@@ -101,9 +110,9 @@ WeaponDataSoBase& ReadEvolution(const AssetNode& node, const Family& family, con
     weapon.WeaponIcon = Assets::Find<Sprite>(weapon.AssetName);
     weapon.WeaponPrefab = HeldWeaponTemplate(design);
     weapon.ProjectileData = &shot;
-    weapon.FirePerMinute = node["PerMinute"].IntIn(1);
+    weapon.FirePerMinute = ReadInt(node["PerMinute"], FIRE_PER_MINUTE);
     weapon.AttackRadius = design.Range;
-    weapon.ProjectileCount = node["Count"].IntIn(1);
+    weapon.ProjectileCount = ReadInt(node["Count"], SHOTS_AT_ONCE);
     weapon.SpreadAngle = node["Spread"].Vector2({});
     weapon.OverrideAnimator = true;
     weapon.Controller = family.Controller;

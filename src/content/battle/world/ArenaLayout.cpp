@@ -1,6 +1,7 @@
 #include "content/battle/world/ArenaLayout.h"
 
 #include "content/battle/resources/PropParts.h"
+#include "content/files/ValueReaders.h"
 #include "engine/assets/AssetNode.h"
 
 #include <algorithm>
@@ -13,6 +14,12 @@ namespace Content {
 namespace {
 
 constexpr int MAX_RING = 64;
+/// Metres. The ground, the scatter and the navigation graph all grow with the arena's area.
+constexpr Bounds<float> RADIUS{10.0f, 150.0f};
+/// Metres that a jump pad throws a fighter up: higher, and the flight outlasts a battle's end.
+constexpr Bounds<float> PAD_HEIGHT{0.5f, 30.0f};
+/// Metres across a path on the ground.
+constexpr Bounds<float> TRAIL_WIDTH{0.1f, 50.0f};
 
 // What the models take up.
 constexpr float ROCK_RADIUS = 1.1f;
@@ -81,7 +88,7 @@ public:
     void ReadPad(const AssetNode& entry, float turn)
     {
         PadSpot pad{Claim(entry, Place(entry, turn, PAD_RADIUS), false), ReadPoint(entry["To"], turn),
-                    entry["Height"].PositiveFloat()};
+                    ReadFloat(entry["Height"], PAD_HEIGHT)};
         Claim(entry["To"], Footprint::Circle(pad.Landing, PAD_RADIUS), false);
         entry["To"].Check(pad.Landing.Flat().Length() < pad.Area.Center.Flat().Length(),
                           "a landing nearer the centre than its pad, so that it throws nobody into the lava");
@@ -104,7 +111,7 @@ public:
     {
         const Vector3 from = ReadPoint(entry["At"], turn).Flat();
         const Vector3 to = entry["To"].Exists() ? ReadPoint(entry["To"], turn).Flat() : from;
-        _layout.Trails.push_back({from, to, entry["Width"].PositiveFloat()});
+        _layout.Trails.push_back({from, to, ReadFloat(entry["Width"], TRAIL_WIDTH)});
     }
 
 private:
@@ -195,7 +202,7 @@ std::vector<Vector3> Terrace::Outline(float growth, float height) const
 
 void ArenaLayout::Read(const AssetNode& root)
 {
-    Radius = root["Radius"].PositiveFloat();
+    Radius = ReadFloat(root["Radius"], RADIUS);
     DuelRadius = root["DuelRadius"].FloatIn(0, Radius);
 
     LayoutReader reader(*this);

@@ -1,5 +1,6 @@
 #include "content/battle/world/ArenaSkin.h"
 
+#include "content/files/ValueReaders.h"
 #include "engine/assets/AssetNode.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
@@ -10,6 +11,11 @@ using namespace Engine;
 namespace Content {
 
 namespace {
+
+/// Far brighter, and the arena is a white glare.
+constexpr Bounds<float> SUN_STRENGTH{0.1f, 4.0f};
+/// Metres across a patch of ground colour.
+constexpr Bounds<float> PATCH_SIZE{0.1f, 100.0f};
 
 constexpr float MAX_DENSITY = 50.0f;
 constexpr int MAX_CLUMP = 12;
@@ -35,7 +41,7 @@ SceneLighting ReadLighting(const AssetNode& node)
     SceneLighting lighting;
     lighting.SunDirection = node["SunDirection"].Vector3().Normalized();
     node["SunDirection"].Check(lighting.SunDirection.Y < 0, "a direction that points down");
-    lighting.SunColor = (node["Sun"].Color() * node["SunStrength"].PositiveFloat()).WithAlpha(1);
+    lighting.SunColor = (node["Sun"].Color() * ReadFloat(node["SunStrength"], SUN_STRENGTH)).WithAlpha(1);
     lighting.ShadeColor = node["Shade"].Color();
     lighting.SkyMaterial = node["Sky"].Reference<Material>();
     lighting.FogColor = node["Fog"].Color();
@@ -51,7 +57,7 @@ void ArenaSkin::Read(const AssetNode& root)
     GroundLight = root["Ground"]["Light"].Color();
     GroundDark = root["Ground"]["Dark"].Color();
     for (const AssetNode& patch : root["Patches"].Items()) {
-        Patches.push_back({ReadRimmed(patch), patch["Size"].PositiveFloat(), patch["Amount"].FloatIn(0, 1)});
+        Patches.push_back({ReadRimmed(patch), ReadFloat(patch["Size"], PATCH_SIZE), patch["Amount"].FloatIn(0, 1)});
     }
     root["Patches"].Check(Patches.size() <= MAX_PATCHES, Format("at most {} patches", MAX_PATCHES));
     TrailColors = ReadRimmed(root["Trail"]);

@@ -1,6 +1,7 @@
 #include "content/battle/world/PropMeshes.h"
 
 #include "content/battle/world/ArenaSkin.h"
+#include "engine/assets/Wanted.h"
 #include "engine/core/Random.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
@@ -12,6 +13,9 @@ using namespace Engine;
 namespace Content {
 
 namespace {
+
+const Wanted<Model> PLAZA_PAVING{"models/scenery/common/PlazaPaving.json", "the arenas' paving"};
+const Wanted<Model> SPAWN_PAVING{"models/scenery/common/SpawnPaving.json", "the arenas' paving"};
 
 constexpr float DENSITY_AREA = 100.0f;
 constexpr float SCATTER_MARGIN = 4.0f; ///< Past the edge.
@@ -112,10 +116,10 @@ Mesh BuildScatterMesh(const ArenaLayout& layout, const ArenaSkin& skin)
 {
     PropPlacer placer;
     if (layout.DuelRadius > 0) {
-        placer.Place(Assets::Get<Model>("PlazaPaving"), {}, 0, layout.DuelRadius / PLAZA_PAVING_RADIUS, skin.Paving);
+        placer.Place(PLAZA_PAVING.Get(), {}, 0, layout.DuelRadius / PLAZA_PAVING_RADIUS, skin.Paving);
     }
     for (const Footprint& spawn : layout.Spawns) {
-        placer.Place(Assets::Get<Model>("SpawnPaving"), spawn.Center, spawn.Yaw, 1, skin.Paving);
+        placer.Place(SPAWN_PAVING.Get(), spawn.Center, spawn.Yaw, 1, skin.Paving);
     }
     for (const Scatter& scatter : skin.Scatters) {
         AddScatter(placer, layout, scatter);

@@ -4,6 +4,7 @@
 #include "content/battle/world/GroundMesh.h"
 #include "content/battle/world/PropMeshes.h"
 #include "content/battle/world/TerraceMeshes.h"
+#include "engine/assets/Wanted.h"
 #include "engine/core/Static.h"
 #include "engine/render/Preparation.h"
 #include "engine/render/StaticScenery.h"
@@ -19,14 +20,18 @@ namespace {
 struct Piece {
     const char* Name;
     Mesh (*Build)(const ArenaLayout&, const ArenaSkin&);
-    const char* MaterialName;
+    const Engine::Wanted<Engine::Material>* Material;
     bool CastsShadows;
 };
 
-constexpr std::array PIECES{
-    Piece{"Floor", BuildFloorMesh, "Ground", false},     Piece{"Scatter", BuildScatterMesh, "Ground", false},
-    Piece{"Terraces", BuildTerraceMesh, "Ground", true}, Piece{"Cliffs", BuildCliffMesh, "Scenery", true},
-    Piece{"Props", BuildPropMesh, "Props", true},
+const Wanted<Material> GROUND{"Ground", "materials/standard.json", "the arenas' ground"};
+const Wanted<Material> SCENERY{"Scenery", "materials/standard.json", "the arenas' cliffs"};
+const Wanted<Material> PROPS{"Props", "materials/standard.json", "the arenas' cover and border scenery"};
+
+const std::array PIECES{
+    Piece{"Floor", BuildFloorMesh, &GROUND, false},     Piece{"Scatter", BuildScatterMesh, &GROUND, false},
+    Piece{"Terraces", BuildTerraceMesh, &GROUND, true}, Piece{"Cliffs", BuildCliffMesh, &SCENERY, true},
+    Piece{"Props", BuildPropMesh, &PROPS, true},
 };
 
 /// The pieces built so far of the scenery last asked for. They are too large to keep for every arena.
@@ -59,7 +64,7 @@ void AddSkinScenery(SceneObject& parent, const ArenaLayout& layout, const ArenaS
     for (std::size_t piece = 0; piece < PIECES.size(); ++piece) {
         auto& renderer = object.AddChild(PIECES[piece].Name).Add<MeshRenderer>();
         renderer.SetMeshSource([&layout, &skin, piece] { return MeshOf(layout, skin, piece); });
-        renderer.SetMaterial(Assets::Get<Material>(PIECES[piece].MaterialName));
+        renderer.SetMaterial(PIECES[piece].Material->Get());
         renderer.CastsShadows = PIECES[piece].CastsShadows;
     }
 }

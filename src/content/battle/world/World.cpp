@@ -8,6 +8,7 @@
 #include "content/battle/world/ArenaSkin.h"
 #include "content/battle/world/SkinScenery.h"
 #include "content/wiring/Wiring.h"
+#include "engine/assets/Wanted.h"
 #include "engine/core/Random.h"
 #include "engine/navigation/NavigationGraph.h"
 #include "engine/navigation/NavigationMarkers.h"
@@ -25,6 +26,8 @@ using namespace Torvelin;
 namespace Content {
 
 namespace {
+
+const Wanted<Model> JUMP_PAD{"models/scenery/common/JumpPad.json", "the arenas' jump pads"};
 
 constexpr float FLOOR_THICKNESS = 2.0f;
 constexpr float COVER_HEIGHT = 2.0f;
@@ -109,7 +112,7 @@ void AddEdge(SceneObject& world, const ArenaLayout& layout)
 void AddJumpPad(SceneObject& world, const PadSpot& spot)
 {
     SceneObject& object = AddAt(world, "JumpPad", spot.Area);
-    SceneObject& model = Assets::Get<Model>("JumpPad").Instantiate(object);
+    SceneObject& model = JUMP_PAD.Get().Instantiate(object);
     Transform& landing = object.AddChild("Landing").GetTransform();
     landing.SetPosition(spot.Landing);
     object.Layer = Layer::DETECTOR;

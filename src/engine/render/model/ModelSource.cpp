@@ -9,6 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr int MAX_COPIES = 256;
+/// Metres from a model's origin, and times its size. Whole arenas are made of pieces, never one model.
+constexpr float MODEL_REACH = 100.0f;
 constexpr int MIN_DETAIL = 3;
 constexpr int MAX_DETAIL = 128;
 /// A box's bevel when none is given: this share of its shortest side, up to a limit.
@@ -41,20 +43,33 @@ Paint ReadPaint(const AssetNode& node, const Palette& shared, const Palette& own
     return {};
 }
 
+/// A place or a size, no farther than MODEL_REACH on any axis.
+Vector3 Near(const AssetNode& node, Vector3 value)
+{
+    const float farthest = std::max({std::abs(value.X), std::abs(value.Y), std::abs(value.Z)});
+    node.Check(farthest <= MODEL_REACH, Format("at most {} on each axis", MODEL_REACH));
+    return farthest <= MODEL_REACH ? value : Vector3();
+}
+
+Vector3 NearOr(const AssetNode& node, Vector3 fallback)
+{
+    return node.Exists() ? Near(node, node.Vector3()) : fallback;
+}
+
 PiecePose ReadPose(const AssetNode& node, PiecePose pose, bool hasEnds)
 {
-    pose.At = node["At"].Vector3(pose.At);
+    pose.At = NearOr(node["At"], pose.At);
     pose.Turn = node["Turn"].Vector3(pose.Turn);
     if (const AssetNode scale = node["Scale"]; scale.Exists()) {
-        pose.Scale = OneOrThree(scale);
+        pose.Scale = Near(scale, OneOrThree(scale));
     }
     if (hasEnds) {
         if (const AssetNode height = node["Height"]; height.Exists()) {
-            pose.To = Vector3::Up() * (height.FloatIn(0.0f) * 0.5f);
+            pose.To = Vector3::Up() * (height.FloatIn(0.0f, MODEL_REACH) * 0.5f);
             pose.From = -pose.To;
         }
-        pose.From = node["From"].Vector3(pose.From);
-        pose.To = node["To"].Vector3(pose.To);
+        pose.From = NearOr(node["From"], pose.From);
+        pose.To = NearOr(node["To"], pose.To);
     }
     return pose;
 }
@@ -89,7 +104,7 @@ PieceShape ReadMeasures(ShapeKind kind, const AssetNode& value, const AssetNode&
     };
     PieceShape shape{kind};
     if (kind == ShapeKind::Box || kind == ShapeKind::Sphere) {
-        shape.Size = OneOrThree(value);
+        shape.Size = Near(value, OneOrThree(value));
         const float shortest = std::min({shape.Size.X, shape.Size.Y, shape.Size.Z});
         value.Check(shortest > 0.0f, "sizes above zero");
         if (kind == ShapeKind::Sphere) {

@@ -40,9 +40,10 @@ void BattleXpController::PayReward()
     _timeSinceLastXpGain = 0.0f;
 }
 
-float BattleXpController::XpMultiplier() const
+float BattleXpController::XpMultiplier()
 {
-    return Require(StatController, "player stats value").Value()->CurrentStats->XpMultiplier->Value();
+    RememberMultiplier();
+    return _xpMultiplier;
 }
 
 void BattleXpController::Created()
@@ -51,11 +52,20 @@ void BattleXpController::Created()
     Require(PlayerKillCountRef, "kill count value").SetValue(0);
 }
 
+void BattleXpController::RememberMultiplier()
+{
+    // A fallen player's body sinks and goes, which may be before the end screen pays.
+    if (const Ref<PlayerStatController>& stats = Require(StatController, "player stats value").Value()) {
+        _xpMultiplier = stats->CurrentStats->XpMultiplier->Value();
+    }
+}
+
 void BattleXpController::Update()
 {
     if (!_isActivated) {
         return;
     }
+    RememberMultiplier();
     _timeSinceLastXpGain += Time::Delta();
     if (_timeSinceLastXpGain >= SECONDS_PER_MINUTE) {
         _timeSinceLastXpGain -= SECONDS_PER_MINUTE;

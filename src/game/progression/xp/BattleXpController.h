@@ -28,18 +28,20 @@ public:
     void SetActive(bool isActive);
     /// Pays with the player's XP multiplier. That resets the listed amount, so show the list first.
     void PayReward();
-    /// The player's, which PayReward applies.
-    float XpMultiplier() const;
+    /// The player's, or the last one it had once its body has gone; PayReward applies it.
+    float XpMultiplier();
 
 private:
     void Created() override;
     void Update() override;
 
+    void RememberMultiplier();
     void KillConfirmed(const KillInfo& killInfo);
     void Collect(int xp);
 
     float _timeSinceLastXpGain = 0.0f;
     bool _isActivated = false;
+    float _xpMultiplier = 1.0f; ///< The player's, while there is one.
     std::shared_ptr<XpReward> _xpReward;
 };
 

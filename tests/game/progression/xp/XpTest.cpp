@@ -131,3 +131,19 @@ TEST_F(XpRules, BattleCountsFullMinutesAndThePlayersKillsWhileActive)
     EXPECT_EQ(Player().Xp(), 75);
     EXPECT_EQ(RewardHolder::GetXpRewards()[0]->Amount, 10);
 }
+
+TEST_F(XpRules, BattleXpIsPaidWithTheMultiplierOfAPlayerWhoseBodyIsGone)
+{
+    Boot();
+    auto& counter = MakeCounter(2.0f);
+    counter.SetActive(true);
+    RunFor(0.1f);
+    counter.StatController->Value()->GetObject().Destroy();
+    RunFor(0.1f);
+
+    counter.PayReward();
+    EXPECT_EQ(Player().Xp(), 0) << "nothing was earned yet";
+    RewardHolder::GetXpRewards()[0]->Amount = 30;
+    counter.PayReward();
+    EXPECT_EQ(Player().Xp(), 60);
+}
