@@ -143,7 +143,8 @@ void AddMissionPanel(const MenuScreen& menu)
     AddBadgeBar(popup.Body, badges);
     AddList(popup.Body, panel);
 
-    const SideButton side = menu.AddSideButton(MenuSide::Left, "OpenMissions", Icons::UnlockMissions, Chapters().Missions);
+    const SideButton side =
+        menu.AddSideButton(MenuSide::Left, "OpenMissions", Icons::UnlockMissions, Chapters().Missions);
     side.Button.Opens(popup.Root);
     auto& dots = AddWithFlags<MissionNotifyController>(side.Dots.Holder.Object());
     dots.RedDot = side.Dots.Red;

@@ -48,8 +48,8 @@ struct PlainCard {
     Ui::Builder Count; ///< An empty label.
 
     /// Makes `root` the card: `PlainCard::Make(row.Group("Tokens"), Icons::TokenAny)`.
-    static PlainCard Make(const Ui::Builder& root, const Engine::Wanted<Engine::Sprite>& icon,
-                          float size = NORMAL_CARD, CardCaption caption = CardCaption::None);
+    static PlainCard Make(const Ui::Builder& root, const Engine::Wanted<Engine::Sprite>& icon, float size = NORMAL_CARD,
+                          CardCaption caption = CardCaption::None);
     /// Tagged, since its star alone does not say what it is.
     static PlainCard MakeXp(const Ui::Builder& root, float size = NORMAL_CARD, CardCaption caption = CardCaption::None);
 };
