@@ -63,16 +63,25 @@ Outcome RunDrive(const std::string& arguments, const std::string& assets, const 
     return outcome;
 }
 
-/// A line of the refusal that begins with a file of the folder: "  data/store.json: Crates...: expected ...".
+/// A mistake of the refusal that begins with a file of the folder: "  data/store.json: Crates...: expected ...", or
+/// the one mistake that follows the heading on its line.
 bool NamesAFile(const std::string& printed, const std::string& shipped)
 {
+    constexpr std::string_view LONE_MISTAKE = "have a mistake: ";
     std::istringstream lines(printed);
     for (std::string line; std::getline(lines, line);) {
-        const std::size_t colon = line.find(": ");
-        if (!line.starts_with("  ") || colon == std::string::npos) {
+        const std::size_t lone = line.find(LONE_MISTAKE);
+        std::size_t start = std::string::npos;
+        if (lone != std::string::npos) {
+            start = lone + LONE_MISTAKE.size();
+        } else if (line.starts_with("  ")) {
+            start = 2;
+        }
+        const std::size_t colon = start == std::string::npos ? start : line.find(": ", start);
+        if (colon == std::string::npos) {
             continue;
         }
-        const std::string file = line.substr(2, colon - 2);
+        const std::string file = line.substr(start, colon - start);
         if (!file.empty() && Fs::exists(Fs::path(shipped) / file)) {
             return true;
         }
