@@ -72,7 +72,8 @@ void TransitionGuard::Disabled()
 {
     std::erase_if(guards->Shown, [this](const Ref<TransitionGuard>& guard) { return !guard || guard.Get() == this; });
     const Ref<UiBlock> block = GetComponent<UiBlock>();
-    if (!block) {
+    // Hidden in the frame it was shown, as a panel built hidden is: it was never seen, nor laid out, so keeps nothing.
+    if (!block || Time::RealNow() == _shownAt) {
         return;
     }
     std::erase_if(guards->Closed, [this](const Closure& closed) { return closed.Guard.Get() == this; });
