@@ -72,8 +72,7 @@ void AddChaptersPage(const MenuScreen& menu)
     page.Label("Chapters", 120).At(Align::Top, 0, -90);
     page.Label("Open every chest of a chapter to move on.").Tint(Theme().MutedText).At(Align::Bottom, 0, 150);
 
-    // Takes the touches between the cards too, so that a drag anywhere on the page moves them.
-    const auto row = page.Group("Carousel").AsRow(60).BlocksTouches();
+    const auto row = page.Group("Carousel").AsRow(60);
     auto& carousel = row.Add<ChapterPanelController>();
     carousel.ChapterIconContainer = row;
     carousel.ChapterViewPrefab = {"ChapterCard", BuildCard};

@@ -40,14 +40,18 @@ std::vector<Ref<Scroller>> ScrollersAbove(const UiBlock* block)
 
 bool GestureSystem::WasPressed() { return framePress->IsLetIn; }
 
-bool GestureSystem::WasPressedOn(const UiBlock& area)
+bool GestureSystem::WasPressedOnScreenOf(const UiBlock& block)
 {
-    for (const UiBlock* block = framePress->Touched.Get(); block != nullptr; block = block->ParentBlock()) {
-        if (block == &area) {
-            return true;
-        }
+    if (!framePress->IsLetIn) {
+        return false;
     }
-    return false;
+    const auto rootOf = [](const UiBlock* above) {
+        while (above->ParentBlock() != nullptr) {
+            above = above->ParentBlock();
+        }
+        return above;
+    };
+    return !framePress->Touched || rootOf(framePress->Touched.Get()) == rootOf(&block);
 }
 
 void GestureSystem::Run()

@@ -18,8 +18,8 @@ public:
 
     /// A press came down this frame, with gestures on and no settling panel keeping it.
     static bool WasPressed();
-    /// That press came down on `area` or on a block within it, as the hit test found it.
-    static bool WasPressedOn(const UiBlock& area);
+    /// That press came down on nothing, or on `block`'s own screen: on no panel over that screen.
+    static bool WasPressedOnScreenOf(const UiBlock& block);
 
 private:
     using GestureSignal = Signal<const Gesture&> UiBlock::*;

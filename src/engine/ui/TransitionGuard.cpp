@@ -2,6 +2,7 @@
 
 #include "engine/core/Static.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@ namespace {
 struct Closure {
     TransitionGuard::Area Area;
     float At = 0.0f;
+    /// ScreenSpace::SizeInUnits then: once the window's shape changes, what lay there may have moved.
+    Vector2 Screen;
     Ref<TransitionGuard> Guard; ///< Null once destroyed; only to forget the area when it opens again.
 };
 
@@ -29,8 +32,10 @@ void ForgetSettled()
     std::erase_if(guards->Shown,
                   [](const Ref<TransitionGuard>& guard) { return !guard || !guard->IsActiveAndEnabled(); });
     const float now = Time::RealNow();
-    std::erase_if(guards->Closed,
-                  [now](const Closure& closed) { return now - closed.At >= TransitionGuard::CLOSING_SECONDS; });
+    const Vector2 screen = ScreenSpace::SizeInUnits();
+    std::erase_if(guards->Closed, [now, screen](const Closure& closed) {
+        return now - closed.At >= TransitionGuard::CLOSING_SECONDS || closed.Screen != screen;
+    });
 }
 
 } // namespace
@@ -67,11 +72,15 @@ void TransitionGuard::Disabled()
 {
     std::erase_if(guards->Shown, [this](const Ref<TransitionGuard>& guard) { return !guard || guard.Get() == this; });
     const Ref<UiBlock> block = GetComponent<UiBlock>();
-    if (!block) {
+    // Hidden in the frame it was shown, as a panel built hidden is: it was never seen, nor laid out, so keeps nothing.
+    if (!block || Time::RealNow() == _shownAt) {
         return;
     }
     std::erase_if(guards->Closed, [this](const Closure& closed) { return closed.Guard.Get() == this; });
-    guards->Closed.push_back({{block->GetTransform().WorldMatrix(), UiSystem::SizeOf(*block)}, Time::RealNow(), *this});
+    guards->Closed.push_back({.Area = {block->GetTransform().WorldMatrix(), UiSystem::SizeOf(*block)},
+                              .At = Time::RealNow(),
+                              .Screen = ScreenSpace::SizeInUnits(),
+                              .Guard = *this});
 }
 
 } // namespace Engine

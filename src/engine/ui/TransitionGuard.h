@@ -10,7 +10,7 @@ namespace Engine {
 /// Keeps taps off a panel while it comes and goes, so that a tap acts only on what was there when it came down. For
 /// OPENING_SECONDS after each enable the panel's block takes every touch on it and passes none on; for CLOSING_SECONDS
 /// after it is disabled or destroyed no block takes a touch where it was, so a second tap lands on nothing that the
-/// panel uncovered.
+/// panel uncovered. A change of the window's shape ends that early, since what lay there may have moved.
 class TransitionGuard final : public Component {
 public:
     /// Of real time: a little longer than a panel takes to pop in.

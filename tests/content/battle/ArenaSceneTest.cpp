@@ -20,6 +20,7 @@
 #include "game/progression/equipment/EquipmentDataSo.h"
 #include "game/progression/stats/PlayerStatController.h"
 #include "game/progression/values/GameRefValues.h"
+#include "torvelin/joystick/TorvelinJoystick.h"
 
 namespace {
 
@@ -79,6 +80,20 @@ protected:
 
     float Highest = 0.0f;
 };
+
+TEST_F(ArenaSceneTest, TheJoystickSteersAtOnceWhenTheCountdownEnds)
+{
+    // No panel of the countdown keeps the first touch of the fight, wherever it comes down.
+    for (const Vector2 press : {Vector2{270, 400}, Vector2{270, 900}, Vector2{100, 1100}}) {
+        Player.Touch(PointerEvent::Kind::Down, press);
+        Player.Step();
+        Player.Touch(PointerEvent::Kind::Move, press - Vector2{0, 150});
+        Player.Step();
+        EXPECT_NE(Find<Torvelin::TorvelinJoystick>().GetPosition(), Vector2()) << press.X << "," << press.Y;
+        Player.Touch(PointerEvent::Kind::Up, press - Vector2{0, 150});
+        Player.Step();
+    }
+}
 
 TEST_F(ArenaSceneTest, BotsCanWalkFromEverySpawnPointToEverythingWorthHaving)
 {

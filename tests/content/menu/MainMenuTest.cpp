@@ -4,7 +4,9 @@
 #include "content/menu/MenuEvents.h"
 #include "content/progression/Progression.h"
 #include "content/ui/Theme.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/ScreenSpace.h"
 #include "engine/ui/TextBlock.h"
 #include "engine/ui/UiBlock2D.h"
 #include "engine/ui/UiQueries.h"
@@ -311,6 +313,13 @@ TEST_F(MainMenuScreen, TheCarouselOpensOnTheCurrentChapterAndSnapsToACard)
         ASSERT_TRUE(Play(script + std::string("\n wait 1.5")));
         EXPECT_EQ(centredCard(), 4) << script;
     }
+
+    // But one that comes down anywhere else on the menu does, as on its top bar.
+    const Vector2 screen = Application::Current().ScreenSize();
+    const float bar = screen.Y - Theme().TopBarHeight * 0.5f * ScreenSpace::PixelsPerUnit();
+    Player.Drag({screen.X * 0.2f, bar}, {screen.X * 0.8f, bar}, 1.0f);
+    ASSERT_TRUE(Play("wait 1.5"));
+    EXPECT_EQ(centredCard(), 3);
 }
 
 TEST_F(MainMenuScreen, AChestsRewardBubbleGoesAtATapOnlyOnceItHasBeenSeen)

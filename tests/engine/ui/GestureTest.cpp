@@ -166,6 +166,30 @@ TEST_F(UiGestureTest, APanelDestroyedAsItClosesStillKeepsTapsOffWhereItWas)
     ExpectClosingOver600Units();
 }
 
+TEST_F(UiGestureTest, APanelBuiltHiddenKeepsNoTapsOffWhereItWouldLie)
+{
+    Listen(AddButton(Screen, 1242, 2688), "beneath-");
+    UiBlock& panel = AddButton(Screen, 600, 600);
+    panel.GetObject().Add<TransitionGuard>();
+    panel.GetObject().SetActive(false);
+    EXPECT_FALSE(TransitionGuard::IsAnySettling());
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "beneath-press beneath-release beneath-click ");
+}
+
+TEST_F(UiGestureTest, WhereAPanelClosedIsForgottenOnceTheWindowChangesShape)
+{
+    Listen(AddButton(Screen, 3000, 3000), "beneath-");
+    UiBlock& panel = AddButton(Screen, 600, 600);
+    panel.GetObject().Add<TransitionGuard>();
+    RunFor(TransitionGuard::OPENING_SECONDS);
+    panel.GetObject().SetActive(false);
+    App().SetScreenSize({App().ScreenSize().X * 1.5f, App().ScreenSize().Y});
+    Tap({0, 0});
+    EXPECT_EQ(Heard(), "beneath-press beneath-release beneath-click ");
+    EXPECT_FALSE(TransitionGuard::IsAnySettling());
+}
+
 TEST_F(UiGestureTest, ADragScrollsInsteadOfClickingAndGlidesOn)
 {
     Scroller& scroller = AddScroller();

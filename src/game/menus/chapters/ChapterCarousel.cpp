@@ -88,9 +88,8 @@ void ChapterPanelScroller::Update()
 
 void ChapterPanelScroller::ReadPointer()
 {
-    // Only a press on the cards or beside them on their block: not one on a panel over them, nor one that a settling
-    // panel keeps.
-    if (GestureSystem::WasPressedOn(*ScrollTargetBlock)) {
+    // A press anywhere on the cards' screen: not one on a panel over it, nor one that a settling panel keeps.
+    if (GestureSystem::WasPressedOnScreenOf(*ScrollTargetBlock)) {
         IsScrolling = true;
         _lastMousePosition = Input::PointerPosition();
     }

@@ -39,8 +39,8 @@ private:
     std::vector<Engine::Ref<ChapterScrollUi>> _chapterViews;
 };
 
-/// Drags the cards with a pointer that comes down on ScrollTargetBlock, which must take touches, lets them run on, and
-/// snaps to the nearest.
+/// Drags the cards with a pointer that comes down anywhere on their screen, short of a panel over it, lets them run on,
+/// and snaps to the nearest.
 class ChapterPanelScroller final : public Engine::Component {
 public:
     static constexpr float INERTIA_DURATION = 0.35f;
