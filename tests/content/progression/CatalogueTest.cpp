@@ -13,6 +13,8 @@ const Slip SLIPS[] = {
     {"SharedTokenSaveKey", "tokens", "1100", "1000", "Armor.TypeID"},
     {"FallingCap", "rarities", R"("MaxLevel": 30)", R"("MaxLevel": 15)", "Rare.MaxLevel"},
     {"WildCap", "rarities", R"("MaxLevel": 20)", R"("MaxLevel": 2147483647)", "Uncommon.MaxLevel"},
+    {"UnkillableFighter", "fighters", R"("MaxHealth": 1000)", R"("MaxHealth": 1e30)", "PlayerBaseStats.MaxHealth"},
+    {"EndlessXp", "fighters", R"("XpMultiplier": 1,)", R"("XpMultiplier": 1e30,)", "PlayerBaseStats.XpMultiplier"},
     {"FreeXpLevel", "fighters", "60, 110", "60, 0", "XpTable[1]"},
     {"SharedPerkFlag", "perks", "perk_endure", "perk_gatherer", "Endure.SaveKey"},
     {"HarmfulPerk", "perks", R"("Stat": "Damage", "Add": 5)", R"("Stat": "Damage", "Add": -5)", "Strength.Add"},
