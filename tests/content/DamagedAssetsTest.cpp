@@ -50,6 +50,9 @@ const Damage DAMAGES[] = {
     {"ShotEvent", "animations/clips/hammer.json", R"("Name": "OnShoot")", R"("Name": "OnShot")",
      "data/battle/weapons.json: Weapons[3].Controller: expected a controller whose \"Shoot\" state plays a clip with "
      "the event \"OnShoot\""},
+    {"UnsteeredRun", "animations/controllers/fighter.json", R"("SpeedParameter": "NormalizedSpeed", )", "",
+     "animations/controllers/fighter.json: expected the AnimatorController \"Fighter\" steered by the parameter "
+     "\"NormalizedSpeed\", for the fighters"},
     // Numbers past what keeps the game playable and small; each would also take the check minutes or gigabytes.
     {"PileOfItems", "data/battle/resources.json", R"("TotalCount": 6)", R"("TotalCount": 2147483647)",
      "data/battle/resources.json: Log.TotalCount: expected 1 to 100, found 2147483647"},
