@@ -24,8 +24,8 @@ constexpr Bounds<float> SECONDS{0.01f, 3600.0f};
 // A fighter's own stats, before any modifier: past these a fighter outlives every hit, crosses the arena in a frame or
 // pays a battle's coins and XP past what a save counts.
 constexpr Bounds<float> HEALTH_OR_DAMAGE{1.0f, 100'000.0f};
-/// Metres a second.
-constexpr Bounds<float> MOVEMENT_SPEED{0.0f, 100.0f};
+/// Metres a second. A player who cannot move cannot leave the tutorial.
+constexpr Bounds<float> MOVEMENT_SPEED{1.0f, 100.0f};
 /// Percent of a hit.
 constexpr Bounds<float> CRIT_DAMAGE{100.0f, 10'000.0f};
 /// Attacks, coins and XP, times the usual.

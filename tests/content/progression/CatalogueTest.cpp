@@ -14,6 +14,7 @@ const Slip SLIPS[] = {
     {"FallingCap", "rarities", R"("MaxLevel": 30)", R"("MaxLevel": 15)", "Rare.MaxLevel"},
     {"WildCap", "rarities", R"("MaxLevel": 20)", R"("MaxLevel": 2147483647)", "Uncommon.MaxLevel"},
     {"UnkillableFighter", "fighters", R"("MaxHealth": 1000)", R"("MaxHealth": 1e30)", "PlayerBaseStats.MaxHealth"},
+    {"StandingPlayer", "fighters", R"("MovementSpeed": 6.5)", R"("MovementSpeed": 0)", "PlayerBaseStats.MovementSpeed"},
     {"EndlessXp", "fighters", R"("XpMultiplier": 1,)", R"("XpMultiplier": 1e30,)", "PlayerBaseStats.XpMultiplier"},
     {"FreeXpLevel", "fighters", "60, 110", "60, 0", "XpTable[1]"},
     {"SharedPerkFlag", "perks", "perk_endure", "perk_gatherer", "Endure.SaveKey"},
