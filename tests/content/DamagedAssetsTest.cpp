@@ -71,6 +71,8 @@ const Damage DAMAGES[] = {
      "data/missions.json: Daily.Missions[0].SaveKey: expected a name of up to 64 letters"},
     {"EndlessTutorial", "data/tutorials.json", R"("Hp": 2800)", R"("Hp": 1e30)",
      "data/tutorials.json: Rival.Hp: expected 0 to 6000, found 1e+30"},
+    {"WideMarker", "data/tutorials.json", R"("MarkerRadius": 1.5)", R"("MarkerRadius": 1e30)",
+     "data/tutorials.json: Spots.MarkerRadius: expected 0.3 to 5, found 1e+30"},
     {"RouletteSpeed", "data/roulette.json", R"("TopSpeed": 8000)", R"("TopSpeed": 1e30)",
      "data/roulette.json: TopSpeed: expected 100 to 100000, found 1e+30"},
     {"FarPiece", "models/fighters/Quorby.json", R"("At": [0, 0.53, 0])", R"("At": [1e30, 0.53, 0])",
