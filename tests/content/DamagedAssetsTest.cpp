@@ -50,6 +50,9 @@ const Damage DAMAGES[] = {
     {"ShotEvent", "animations/clips/hammer.json", R"("Name": "OnShoot")", R"("Name": "OnShot")",
      "data/battle/weapons.json: Weapons[3].Controller: expected a controller whose \"Shoot\" state plays a clip with "
      "the event \"OnShoot\""},
+    {"UnsteeredRun", "animations/controllers/fighter.json", R"("SpeedParameter": "NormalizedSpeed", )", "",
+     "animations/controllers/fighter.json: expected the AnimatorController \"Fighter\" steered by the parameter "
+     "\"NormalizedSpeed\", for the fighters"},
     // Numbers past what keeps the game playable and small; each would also take the check minutes or gigabytes.
     {"PileOfItems", "data/battle/resources.json", R"("TotalCount": 6)", R"("TotalCount": 2147483647)",
      "data/battle/resources.json: Log.TotalCount: expected 1 to 100, found 2147483647"},
@@ -66,6 +69,10 @@ const Damage DAMAGES[] = {
     {"SaveKeyPastAFileName", "data/missions.json", R"("SaveKey": "daily_login")",
      R"("SaveKey": "daily_login_and_then_some_more_words_until_it_no_longer_fits_in_the_name_of_a_file")",
      "data/missions.json: Daily.Missions[0].SaveKey: expected a name of up to 64 letters"},
+    {"EndlessTutorial", "data/tutorials.json", R"("Hp": 2800)", R"("Hp": 1e30)",
+     "data/tutorials.json: Rival.Hp: expected 0 to 6000, found 1e+30"},
+    {"WideMarker", "data/tutorials.json", R"("MarkerRadius": 1.5)", R"("MarkerRadius": 1e30)",
+     "data/tutorials.json: Spots.MarkerRadius: expected 0.3 to 5, found 1e+30"},
     {"RouletteSpeed", "data/roulette.json", R"("TopSpeed": 8000)", R"("TopSpeed": 1e30)",
      "data/roulette.json: TopSpeed: expected 100 to 100000, found 1e+30"},
     {"FarPiece", "models/fighters/Quorby.json", R"("At": [0, 0.53, 0])", R"("At": [1e30, 0.53, 0])",

@@ -41,6 +41,22 @@ bool Fires(const AnimatorController& controller, const StateEvent& wanted)
     return false;
 }
 
+bool UsesIn(const std::vector<AnimatorTransition>& transitions, AnimatorParameter parameter)
+{
+    return std::ranges::any_of(transitions, [&](const AnimatorTransition& transition) {
+        return std::ranges::count(transition.Conditions, parameter, &AnimatorCondition::Parameter) > 0;
+    });
+}
+
+bool Uses(const AnimatorController& controller, AnimatorParameter parameter)
+{
+    return std::ranges::any_of(controller.Original().Layers, [&](const AnimatorLayer& layer) {
+        return UsesIn(layer.AnyState, parameter) || std::ranges::any_of(layer.States, [&](const AnimatorState& state) {
+                   return state.SpeedParameter == parameter || UsesIn(state.Transitions, parameter);
+               });
+    });
+}
+
 } // namespace
 
 int ReadInt(const AssetNode& node, Bounds<int> bounds) { return node.IntIn(bounds.Least, bounds.Most); }
@@ -102,6 +118,15 @@ std::function<std::string(const Model&)> WithNodes(std::vector<std::string> name
         const auto missing =
             std::ranges::find_if(names, [&](const std::string& name) { return !HasNode(model, name); });
         return missing == names.end() ? std::string() : Format("with a node \"{}\"", *missing);
+    };
+}
+
+std::function<std::string(const AnimatorController&)> Steered(std::vector<std::string> parameters)
+{
+    return [parameters = std::move(parameters)](const AnimatorController& controller) {
+        const auto unused = std::ranges::find_if(
+            parameters, [&](const std::string& name) { return !Uses(controller, AnimatorParameter(name)); });
+        return unused == parameters.end() ? std::string() : Format("steered by the parameter \"{}\"", *unused);
     };
 }
 

@@ -63,6 +63,10 @@ const Engine::AnimatorController* ReadControllerWith(const Engine::AssetNode& no
 /// For a Wanted model that code takes those nodes of.
 std::function<std::string(const Engine::Model&)> WithNodes(std::vector<std::string> names);
 
+/// For a Wanted controller whose parameters code sets: each must steer some transition or speed, or setting it would
+/// change nothing.
+std::function<std::string(const Engine::AnimatorController&)> Steered(std::vector<std::string> parameters);
+
 /// A model that must have those nodes.
 const Engine::Model* ReadModelWith(const Engine::AssetNode& node, const std::vector<std::string_view>& nodeNames);
 

@@ -76,8 +76,13 @@ void ReadRarities(const AssetNode& root, ProgressionAssets& assets)
     int cap = 1;
     for (const EquipmentRarity rarity : EnumValues<EquipmentRarity>()) {
         const AssetNode node = root[EnumName(rarity)];
-        cap = ReadInt(node["MaxLevel"], {cap, MOST_LEVELS});
-        assets.RarityLevels->RarityLevelDataList.push_back({rarity, cap});
+        const AssetNode level = node["MaxLevel"];
+        const int maxLevel = ReadInt(level, {cap, MOST_LEVELS});
+        // The next rarity rises from the last level within bounds, so that one wild level is the only one named.
+        if (level.IsNumber() && level.Float() <= static_cast<float>(MOST_LEVELS)) {
+            cap = maxLevel;
+        }
+        assets.RarityLevels->RarityLevelDataList.push_back({rarity, maxLevel});
         assets.RarityColors->RarityColors.push_back(
             {rarity, node["ItemBg"].Reference<Sprite>(), node["MainColor"].Color(), node["CategoryIconColor"].Color()});
     }

@@ -21,6 +21,18 @@ constexpr Bounds<float> ADDED{0.0f, 100'000.0f};
 constexpr Bounds<float> PERCENT{0.0f, 1000.0f};
 constexpr Bounds<float> SECONDS{0.01f, 3600.0f};
 
+// A fighter's own stats, before any modifier: past these a fighter outlives every hit, crosses the arena in a frame or
+// pays a battle's coins and XP past what a save counts.
+constexpr Bounds<float> HEALTH_OR_DAMAGE{1.0f, 100'000.0f};
+/// Metres a second. A player who cannot move cannot leave the tutorial.
+constexpr Bounds<float> MOVEMENT_SPEED{1.0f, 100.0f};
+/// Percent of a hit.
+constexpr Bounds<float> CRIT_DAMAGE{100.0f, 10'000.0f};
+/// Attacks, coins and XP, times the usual.
+constexpr Bounds<float> FACTOR{0.0f, 100.0f};
+/// Health that a pack gives back.
+constexpr Bounds<float> HEAL{0.0f, HEALTH_OR_DAMAGE.Most};
+
 constexpr float SHARE_TOLERANCE = 0.001f;
 
 template <class T>
@@ -91,15 +103,15 @@ std::shared_ptr<StatModifier> ReadStatModifier(const AssetNode& node)
 BaseStatDataSo& ReadBaseStats(const AssetNode& node, std::string name)
 {
     auto& stats = node.Define<BaseStatDataSo>(std::move(name));
-    stats.MaxHealth.BaseValue = node["MaxHealth"].PositiveFloat();
-    stats.Damage.BaseValue = node["Damage"].PositiveFloat();
-    stats.MovementSpeed.BaseValue = node["MovementSpeed"].FloatIn(0.0f);
+    stats.MaxHealth.BaseValue = ReadFloat(node["MaxHealth"], HEALTH_OR_DAMAGE);
+    stats.Damage.BaseValue = ReadFloat(node["Damage"], HEALTH_OR_DAMAGE);
+    stats.MovementSpeed.BaseValue = ReadFloat(node["MovementSpeed"], MOVEMENT_SPEED);
     stats.CritChance.BaseValue = node["CritChance"].FloatIn(0.0f, 100.0f);
-    stats.CritDamage.BaseValue = node["CritDamage"].FloatIn(100.0f);
-    stats.AttackSpeed.BaseValue = node["AttackSpeed"].PositiveFloat();
-    stats.CoinMultiplier.BaseValue = node["CoinMultiplier"].FloatIn(0.0f);
-    stats.XpMultiplier.BaseValue = node["XpMultiplier"].FloatIn(0.0f);
-    stats.Heal.BaseValue = node["Heal"].FloatIn(0.0f);
+    stats.CritDamage.BaseValue = ReadFloat(node["CritDamage"], CRIT_DAMAGE);
+    stats.AttackSpeed.BaseValue = ReadFloat(node["AttackSpeed"], {0.01f, FACTOR.Most});
+    stats.CoinMultiplier.BaseValue = ReadFloat(node["CoinMultiplier"], FACTOR);
+    stats.XpMultiplier.BaseValue = ReadFloat(node["XpMultiplier"], FACTOR);
+    stats.Heal.BaseValue = ReadFloat(node["Heal"], HEAL);
     return stats;
 }
 

@@ -28,6 +28,13 @@ constexpr Bounds<float> WAIT{0.1f, 30.0f};
 constexpr Bounds<int> TOKENS{0, 10'000};
 /// Pick-ups that the scripted rival drops.
 constexpr Bounds<int> DROPS{0, 100};
+/// Health that the scripted rival has on top of a bot's. Past this a new player needs minutes of hitting to beat it.
+constexpr Bounds<float> RIVAL_HP{0.0f, 6'000.0f};
+/// Metres of a walking marker's ring. A far wider one holds the player as its lesson begins, and the lesson is gone
+/// before its hint shows.
+constexpr Bounds<float> MARKER_RADIUS{0.3f, 5.0f};
+/// Damage on top of a bot's; less makes the rival gentler.
+constexpr Bounds<float> RIVAL_DAMAGE{-1'000.0f, 1'000.0f};
 
 Static<TutorialAssets> assets;
 
@@ -91,7 +98,7 @@ void Read(const AssetNode& root)
     const AssetNode spots = root["Spots"];
     assets->Spots = {.Marker = ReadSpot(spots["Marker"]),
                      .FarMarker = ReadSpot(spots["FarMarker"]),
-                     .MarkerRadius = spots["MarkerRadius"].PositiveFloat(),
+                     .MarkerRadius = ReadFloat(spots["MarkerRadius"], MARKER_RADIUS),
                      .Logs = ReadSpots(spots["Logs"]),
                      .Gears = ReadSpots(spots["Gears"]),
                      .Elixir = ReadSpots(spots["Elixir"]),
@@ -104,8 +111,8 @@ void Read(const AssetNode& root)
     assets->Rival = {.Name = rival["Name"].Text(),
                      .Color = rival["Color"].Color(),
                      .Weapon = rival["Weapon"].Reference<WeaponDataSoBase>(),
-                     .Hp = rival["Hp"].Float(),
-                     .Damage = rival["Damage"].Float(),
+                     .Hp = ReadFloat(rival["Hp"], RIVAL_HP),
+                     .Damage = ReadFloat(rival["Damage"], RIVAL_DAMAGE),
                      .FirstJumpAt = rival["FirstJumpAt"].FloatIn(0, 1),
                      .SecondJumpAt = rival["SecondJumpAt"].FloatIn(0, 1),
                      .CoinDrops = ReadInt(rival["CoinDrops"], DROPS),

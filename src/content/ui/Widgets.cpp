@@ -2,6 +2,7 @@
 
 #include "content/ui/Builder.h"
 
+#include "content/files/ValueReaders.h"
 #include "content/ui/Icons.h"
 #include "content/ui/Looks.h"
 #include "engine/animation/Animator.h"
@@ -25,7 +26,8 @@ namespace {
 constexpr float RAY_DEGREES_PER_SECOND = -18.0f;
 constexpr float RAY_ALPHA = 0.55f;
 
-const Wanted<AnimatorController> TOGGLE{"Toggle", "animations/controllers/toggle.json", "the switches"};
+const Wanted<AnimatorController> TOGGLE{"Toggle", "animations/controllers/toggle.json", "the switches",
+                                        Steered({"IsOn"})};
 
 /// An outlined shape in a swatch's tones.
 Builder AddFace(const Builder& parent, std::string name, const Swatch& swatch, float radius)

@@ -81,7 +81,12 @@ TEST_F(ModelTest, MistakesNameTheirPlace)
                                        {R"({"Sphere": 0})", "Pieces[0].Sphere"},
                                        {R"({"Sphere": 1, "Height": 2})", "Height"},
                                        {R"({"Pieces": [{"Lathe": []}]})", "Pieces[0].Pieces[0].Lathe"},
-                                       {R"({"Model": "Nothing"})", "Pieces[0].Model"}}) {
+                                       {R"({"Model": "Nothing"})", "Pieces[0].Model"},
+                                       {R"({"Cone": 1e30})", "Pieces[0].Cone: expected at most 100"},
+                                       {R"({"Tube": [[0, 0, 0, 0.1], [0, 1e30, 0, 0.1]]})", "Tube[1]"},
+                                       {R"({"Tube": [[0, 0, 0, 0.1], [0, 1, 0, 1e30]]})", "Tube[1][3]"},
+                                       {R"({"Lathe": [[0, 0], [1e30, 1]]})", "Lathe[1]"},
+                                       {R"({"Extrude": [[0, 0], [1, 0], [0, 1]], "Depth": 1e30})", "Depth"}}) {
         const std::size_t before = Loader.Mistakes().size();
         Define(piece);
         ASSERT_GT(Loader.Mistakes().size(), before) << piece;

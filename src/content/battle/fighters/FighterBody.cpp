@@ -53,7 +53,9 @@ const std::vector<std::string> FIGHTER_NODES{
     "Hips", "LeftHand", "RightHand", "LeftHandSocket", "RightHandSocket", "BackSocket", "ToolSocket", "Headband"};
 const Wanted<Model> QUORBY{"models/fighters/Quorby.json", "the player's fighter", WithNodes(FIGHTER_NODES)};
 const Wanted<Model> RIVAL{"models/fighters/QuorbyRival.json", "the bots", WithNodes(FIGHTER_NODES)};
-const Wanted<AnimatorController> MOVES{"Fighter", "animations/controllers/fighter.json", "the fighters"};
+const Wanted<AnimatorController> MOVES{
+    "Fighter", "animations/controllers/fighter.json", "the fighters",
+    Steered({"IsMoving", "IsAiming", "NormalizedSpeed", "Shoot", "Death", "IsGathering"})};
 
 /// The detector's radius until the first weapon gives it its range.
 constexpr float UNARMED_RANGE = 0.1f;

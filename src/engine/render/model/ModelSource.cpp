@@ -51,6 +51,12 @@ Vector3 Near(const AssetNode& node, Vector3 value)
     return farthest <= MODEL_REACH ? value : Vector3();
 }
 
+Vector2 Near(const AssetNode& node, Vector2 value)
+{
+    const Vector3 near = Near(node, Vector3{value.X, value.Y, 0.0f});
+    return {near.X, near.Y};
+}
+
 Vector3 NearOr(const AssetNode& node, Vector3 fallback)
 {
     return node.Exists() ? Near(node, node.Vector3()) : fallback;
@@ -78,7 +84,7 @@ std::vector<Vector2> ReadOutline(const AssetNode& node, std::size_t leastPoints)
 {
     std::vector<Vector2> points;
     for (const AssetNode& item : node.Items()) {
-        points.push_back(item.Vector2());
+        points.push_back(Near(item, item.Vector2()));
     }
     node.Check(points.size() >= leastPoints, Format("at least {} points", leastPoints));
     return points;
@@ -89,8 +95,8 @@ void ReadPath(const AssetNode& node, PieceShape& shape)
     for (const AssetNode& item : node.Items()) {
         const std::vector<AssetNode> numbers = item.Items();
         if (item.Check(numbers.size() == 4, "[x, y, z, radius]")) {
-            shape.Path.emplace_back(numbers[0].Float(), numbers[1].Float(), numbers[2].Float());
-            shape.PathRadii.push_back(numbers[3].FloatIn(0.0f));
+            shape.Path.push_back(Near(item, Vector3{numbers[0].Float(), numbers[1].Float(), numbers[2].Float()}));
+            shape.PathRadii.push_back(numbers[3].FloatIn(0.0f, MODEL_REACH));
         }
     }
     node.Check(shape.Path.size() >= 2, "at least 2 points");
@@ -111,23 +117,24 @@ PieceShape ReadMeasures(ShapeKind kind, const AssetNode& value, const AssetNode&
             shape.Arc = optional("Arc", 180.0f, 180.0f);
             return shape;
         }
-        shape.Bevel = optional("Bevel", std::min(shortest * BEVEL_SHARE, MAX_DEFAULT_BEVEL), INFINITE);
+        shape.Bevel = optional("Bevel", std::min(shortest * BEVEL_SHARE, MAX_DEFAULT_BEVEL), MODEL_REACH);
         if (const AssetNode taper = entry["Taper"]; taper.Exists()) {
-            shape.Taper = OneOrTwo(taper);
+            shape.Taper = Near(taper, OneOrTwo(taper));
         }
     } else if (kind == ShapeKind::Lathe) {
         shape.Outline = ReadOutline(value, 2);
     } else if (kind == ShapeKind::Extrude) {
         shape.Outline = ReadOutline(value, 3);
-        shape.Size.Z = entry["Depth"].PositiveFloat();
-        shape.Bevel = optional("Bevel", 0.0f, INFINITE);
+        const AssetNode depth = entry["Depth"];
+        shape.Size.Z = Near(depth, Vector3{depth.PositiveFloat(), 0.0f, 0.0f}).X;
+        shape.Bevel = optional("Bevel", 0.0f, MODEL_REACH);
     } else if (kind == ShapeKind::Tube) {
         ReadPath(value, shape);
     } else {
-        shape.Radii = kind == ShapeKind::Cone ? Vector2{value.Float(), 0.0f} : OneOrTwo(value);
+        shape.Radii = Near(value, kind == ShapeKind::Cone ? Vector2{value.Float(), 0.0f} : OneOrTwo(value));
         value.Check(shape.Radii.X >= 0.0f && shape.Radii.Y >= 0.0f && shape.Radii != Vector2(), "a radius above zero");
         shape.Arc = kind == ShapeKind::Torus ? optional("Arc", 360.0f, 360.0f) : 0.0f;
-        shape.Bevel = kind == ShapeKind::Cylinder ? optional("Bevel", 0.0f, INFINITE) : 0.0f;
+        shape.Bevel = kind == ShapeKind::Cylinder ? optional("Bevel", 0.0f, MODEL_REACH) : 0.0f;
     }
     return shape;
 }
