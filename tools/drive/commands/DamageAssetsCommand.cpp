@@ -15,6 +15,7 @@
 #include <thread>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Engine;
 
@@ -50,7 +51,8 @@ std::string Quoted(const std::string& path) { return '\'' + path + '\''; }
 /// screenshots.
 Outcome RunDrive(const std::string& arguments, const std::string& assets, const std::string& output, int seconds)
 {
-    const std::string drive = Fs::read_symlink("/proc/self/exe");
+    // This very executable, even if it has been rebuilt since it started.
+    const std::string drive = Format("/proc/{}/exe", getpid());
     const std::string command = Format("cd {} && ulimit -v {} && timeout -s KILL {} {} --assets {} {} >{} 2>&1",
                                        Quoted(Fs::path(output).parent_path()), MEMORY_KB, seconds, Quoted(drive),
                                        Quoted(assets), arguments, Quoted(output));
