@@ -30,6 +30,12 @@ constexpr int CHECK_SECONDS = 60;
 constexpr int PLAY_SECONDS = 300;
 /// Kilobytes of address space for each run: what the game takes, many times over.
 constexpr long MEMORY_KB = 8L * 1024 * 1024;
+#ifdef __SANITIZE_ADDRESS__
+/// The address sanitizer reserves terabytes of address space as it starts, so no cap can hold it.
+constexpr const char* MEMORY_CAP = "unlimited";
+#else
+const std::string MEMORY_CAP = std::to_string(MEMORY_KB);
+#endif
 constexpr double SLOW_CHECK_SECONDS = 10.0;
 constexpr std::size_t QUOTED = 160;
 
@@ -54,7 +60,7 @@ Outcome RunDrive(const std::string& arguments, const std::string& assets, const 
     // This very executable, even if it has been rebuilt since it started.
     const std::string drive = Format("/proc/{}/exe", getpid());
     const std::string command = Format("cd {} && ulimit -v {} && timeout -s KILL {} {} --assets {} {} >{} 2>&1",
-                                       Quoted(Fs::path(output).parent_path()), MEMORY_KB, seconds, Quoted(drive),
+                                       Quoted(Fs::path(output).parent_path()), MEMORY_CAP, seconds, Quoted(drive),
                                        Quoted(assets), arguments, Quoted(output));
     const auto start = std::chrono::steady_clock::now();
     const int status = std::system(command.c_str());
